@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Corvalle Lyrabel — installs what is missing, builds, and runs every test with CTest.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)"
+
+# A real default printer for the printing test: CUPS with a cups-pdf queue,
+# started here (as root) unless one is already running, and stopped afterwards.
+started_cups=""
+if [ "$(id -u)" -eq 0 ] && [ -x /usr/sbin/cupsd ] && ! lpstat -r >/dev/null 2>&1; then
+    /usr/sbin/cupsd
+    started_cups=yes
+    for _ in $(seq 1 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+stop_cups() { [ -n "$started_cups" ] && [ -f /run/cups/cupsd.pid ] && kill "$(cat /run/cups/cupsd.pid)" 2>/dev/null || true; }
+trap stop_cups EXIT
+if lpstat -r >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then
+    lpstat -p LyrabelPDF >/dev/null 2>&1 ||
+        lpadmin -p LyrabelPDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || true
+    lpadmin -d LyrabelPDF 2>/dev/null || true
+    export LYRABEL_CUPS_PDF_DIR="${LYRABEL_CUPS_PDF_DIR:-$(getent passwd "$(id -un)" | cut -d: -f6)/PDF}"
+fi
+
+cd build
+ctest --output-on-failure
