@@ -9,19 +9,23 @@ cmake --build build -j"$(nproc)"
 
 # A real default printer for the printing test: CUPS with a cups-pdf queue,
 # started here (as root) unless one is already running, and stopped afterwards.
+# (lpstat -r exits 0 either way: its words tell whether the scheduler runs.)
+cups_running() { [[ "$(lpstat -r 2>/dev/null)" == *"scheduler is running"* ]]; }
 started_cups=""
-if [ "$(id -u)" -eq 0 ] && [ -x /usr/sbin/cupsd ] && ! lpstat -r >/dev/null 2>&1; then
+if [ "$(id -u)" -eq 0 ] && [ -x /usr/sbin/cupsd ] && ! cups_running; then
     /usr/sbin/cupsd
     started_cups=yes
-    for _ in $(seq 1 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+    for _ in $(seq 1 100); do cups_running && break; sleep 0.1; done
 fi
 stop_cups() { [ -n "$started_cups" ] && [ -f /run/cups/cupsd.pid ] && kill "$(cat /run/cups/cupsd.pid)" 2>/dev/null || true; }
 trap stop_cups EXIT
-if lpstat -r >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then
+if cups_running && [ "$(id -u)" -eq 0 ]; then
     lpstat -p LyrabelPDF >/dev/null 2>&1 ||
         lpadmin -p LyrabelPDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || true
     lpadmin -d LyrabelPDF 2>/dev/null || true
     export LYRABEL_CUPS_PDF_DIR="${LYRABEL_CUPS_PDF_DIR:-$(getent passwd "$(id -un)" | cut -d: -f6)/PDF}"
+    # With the queue in place the real print test must run, not skip.
+    [[ "$(lpstat -d 2>/dev/null)" == *LyrabelPDF* ]] && export LYRABEL_REQUIRE_PRINTER=1
 fi
 
 cd build
