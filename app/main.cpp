@@ -1,15 +1,58 @@
-// Corvalle Lyrabel — program entry: build the thirteen windows, show the lesson book.
+// Corvalle Lyrabel — program entry: read the command line, build the thirteen
+// windows, show the lesson book.
+#include "app/commandline.h"
 #include "app/windowset.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
+#include "ui/version.h"
 
 #include <QApplication>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// While QApplication starts, a fatal message (no display, no platform plugin)
+// is printed by Qt's own handler and ends the program with status 1 instead
+// of aborting with a crash dump.
+void endOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    qtHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
+
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    const app::CommandLine line = app::readCommandLine(argumentList(argc, argv));
+    if (line.outcome != app::CommandLine::Outcome::StartProgram) {
+        app::printOutcome(line);
+        return line.exitStatus;
+    }
+
     ui::prepareFontEnvironment();
+    qtHandler = qInstallMessageHandler(endOnFatal);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     QApplication::setApplicationName(QString::fromUtf8(ui::applicationTitle));
+    QApplication::setApplicationVersion(QString::fromUtf8(ui::programVersion));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(ui::applicationId));
     ui::installFonts();
 
     app::WindowSet windows(app::WindowSet::Start::WorkpagesAfterFirstPaint);

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the program's pictures, drawn in code.
 //
 // Sections: colours · pixel maps · ink canvas · icon · OK glyph · mascot ·
-//           face · grand staff · rests · the picture list
+//           face · grand staff · rests · the picture list · desktop icons
 //
 // Four ways of drawing are used, each where it suits the picture:
 // - pixel maps (icon, OK glyph, time-signature digits): tiny pictures whose
@@ -527,6 +527,91 @@ std::vector<Picture> allPictures() {
         {"restis8.png", drawEighthRest()},
         {"restis16.png", drawSixteenthRest()},
     };
+}
+
+// ---------------------------------------------------------- desktop icons
+
+namespace {
+
+// The icon redrawn for a small size: the same four quarters, staff lines,
+// stem and two smiling heads, placed by hand so every pixel stays sharp.
+struct SmallIcon {
+    int size;
+    std::initializer_list<int> staffRows;  // black lines across the top-left quarter
+    QRect stem;
+    QPoint upperHead, lowerHead;           // top-left corners of the head map
+    std::initializer_list<const char*> head;
+};
+
+const auto tinyHead = {
+    ".kkkkk.",
+    "kakkkak",
+    "kkkkkkk",
+    "krkkkrk",
+    "kkrrrkk",
+    ".kkkkk.",
+};
+const auto smallHead = {
+    "..kkkkk..",
+    ".kkkkkkk.",
+    "kaakkkaak",
+    "kaakkkaak",
+    "kkkkkkkkk",
+    "krkkkkkrk",
+    "kkrrrrrkk",
+    ".kkkkkkk.",
+    "..kkkkk..",
+};
+
+QImage drawSmallIcon(const SmallIcon& d) {
+    const int half = d.size / 2;
+    QImage img(d.size, d.size, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(0, 0, half, half, QColor(white));
+    p.fillRect(half, 0, d.size - half, half, QColor(fuchsia));
+    p.fillRect(0, half, half, d.size - half, QColor(fuchsia));
+    p.fillRect(half, half, d.size - half, d.size - half, QColor(yellow));
+    for (int row : d.staffRows)
+        p.fillRect(0, row, half, 1, QColor(black));
+    p.fillRect(d.stem, QColor(black));
+    p.end();
+    const auto inks = {Ink{'k', black}, Ink{'a', aqua}, Ink{'r', red}};
+    stamp(img, d.upperHead, d.head, inks);
+    stamp(img, d.lowerHead, d.head, inks);
+    return img;
+}
+
+QImage enlarged(const QImage& img, int factor) {
+    // Qt::FastTransformation repeats each pixel: no blending, no blur.
+    return img.scaled(img.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+}  // namespace
+
+QImage drawDesktopIcon(int size) {
+    //               size  staff rows       stem                    upper head  lower head  head
+    switch (size) {
+    case 16:  return drawSmallIcon({16, {1, 3, 5, 7},    QRect(6, 0, 2, 12), {9, 6},   {1, 9},   tinyHead});
+    case 22:  return drawSmallIcon({22, {1, 3, 5, 7, 9}, QRect(8, 0, 3, 15), {12, 9},  {2, 12},  smallHead});
+    case 24:  return drawSmallIcon({24, {1, 3, 5, 7, 9}, QRect(9, 0, 3, 17), {13, 10}, {3, 14},  smallHead});
+    case 32:  return drawIcon();
+    case 48:  return enlarged(drawDesktopIcon(24), 2);
+    case 64:  return enlarged(drawIcon(), 2);
+    case 128: return enlarged(drawIcon(), 4);
+    case 256: return enlarged(drawIcon(), 8);
+    default:  return {};
+    }
+}
+
+std::vector<Picture> desktopIcons() {
+    constexpr std::pair<int, const char*> files[] = {
+        {16, "16.png"}, {22, "22.png"}, {24, "24.png"}, {32, "32.png"},
+        {48, "48.png"}, {64, "64.png"}, {128, "128.png"}, {256, "256.png"},
+    };
+    std::vector<Picture> icons;
+    for (const auto& [size, file] : files)
+        icons.push_back({file, drawDesktopIcon(size)});
+    return icons;
 }
 
 }  // namespace assets

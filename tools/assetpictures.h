@@ -25,4 +25,11 @@ struct Picture {
 // Every picture with the file it is kept in.
 std::vector<Picture> allPictures();
 
+// The program icon for the desktop's icon theme, `size` pixels square:
+// redrawn at 16, 22 and 24, the 24 one doubled for 48, and the 32 one (the
+// windows' icon) enlarged by whole factors for 64, 128 and 256, pixel for pixel.
+QImage drawDesktopIcon(int size);
+// Every desktop icon size with its file, NN.png, kept under packaging/icons/.
+std::vector<Picture> desktopIcons();
+
 }  // namespace assets

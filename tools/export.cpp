@@ -15,6 +15,7 @@
 #include "ui/engine.h"
 #include "ui/fonts.h"
 #include "ui/snapshot.h"
+#include "ui/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -79,12 +80,14 @@ int main(int argc, char* argv[])
     ui::prepareFontEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvalle-export"));
+    QApplication::setApplicationVersion(QString::fromUtf8(ui::programVersion));
     ui::installFonts();
     ui::prepareForSnapshots();
 
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Renders Corvalle Lyrabel's windows to PNG."));
     cli.addHelpOption();
+    cli.addVersionOption();
     const QCommandLineOption window({"w", "window"}, "Window instance name (LessonBook, mcmc, ...).", "name", "LessonBook");
     const QCommandLineOption page({"p", "page"}, "Lesson page, 1-based.", "n");
     const QCommandLineOption sheet({"s", "sheet"}, "Worksheet sheet, 1-based.", "n");

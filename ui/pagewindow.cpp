@@ -4,11 +4,13 @@
 #include "engine.h"
 #include "errorbox.h"
 #include "fonts.h"
+#include "helpbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 
 #include <exception>
 #include <utility>
@@ -48,6 +50,8 @@ PageWindow::PageWindow(const WindowDef& def, Build when)
     setWindowTitle(QString::fromStdString(def.title));
     static const QIcon icon(QStringLiteral(":/assets/icon.png"));  // one picture for all windows
     setWindowIcon(icon);
+    // F1 anywhere in the window: the help box (no part of the page).
+    new QShortcut(QKeySequence::HelpContents, this, [this] { showHelpBox(this); });
 
     const int dpi = screenDpi();
     resolution_ = dpi > 0 ? dpi : 96;

@@ -1,0 +1,83 @@
+// Corvalle Lyrabel — the help box.
+#include "helpbox.h"
+
+#include "errorbox.h"
+#include "ui/version.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+
+namespace ui {
+
+namespace {
+
+// The keys a learner can use. A key added to the windows gets its row here.
+constexpr KeyHelp keyTable[] = {
+    // keys                               what they do
+    {"Alt+W",                             "Welcome page (the underlined letter of a tab)"},
+    {"Left, Right, Up, Down",             "On a row of tabs: the tab beside"},
+    {"Ctrl+Tab, Ctrl+Shift+Tab",          "Next or previous page of the tabs in use"},
+    {"Ctrl+PageDown, Ctrl+PageUp",        "Next or previous page of the tabs in use"},
+    {"Tab, Shift+Tab",                    "Next or previous box, button or row of tabs"},
+    {"Enter",                             "Press the button in use, or the OK button"},
+    {"Space",                             "Press the button in use, tick or untick a box"},
+    {"Print button",                      "Print the worksheet as it shows, on the default printer"},
+    {"Ctrl+P",                            "In a worksheet window: the print preview"},
+    {"F1",                                "This help"},
+};
+
+QString escaped(const char* text)
+{
+    return QString::fromUtf8(text).toHtmlEscaped();
+}
+
+}  // namespace
+
+std::span<const KeyHelp> helpKeys()
+{
+    return keyTable;
+}
+
+QString helpText()
+{
+    QString keys;
+    for (const KeyHelp& k : keyTable)
+        keys += QStringLiteral("<tr><td nowrap><b>%1</b></td><td>%2</td></tr>").arg(escaped(k.keys), escaped(k.does));
+    return QStringLiteral(
+               "<h3>%1 %2</h3>"
+               "<p>A music-theory tutor for beginners of any age: lesson pages on note values and beats, "
+               "the treble and bass staffs, the keys of the keyboard, chords and the major scale, "
+               "and worksheets to fill in, check against their answer keys and print.</p>"
+               "<p>On a worksheet, type the answers or tick the boxes, select the <i>Answers</i> tab "
+               "to check them, and press <i>Print</i> to print the sheet.</p>"
+               "<p><b>Keys</b></p>"
+               "<table cellspacing=\"2\" cellpadding=\"2\">%3</table>"
+               "<p>Free to copy and share: licensed under the GNU General Public License, "
+               "version 3 or (at your option) any later version.</p>")
+        .arg(escaped(applicationTitle), escaped(programVersion), keys);
+}
+
+QMessageBox* showHelpBox(QWidget* window)
+{
+    static const QString name = QStringLiteral("helpBox");
+    auto* box = window->findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("%1 Help").arg(QString::fromUtf8(applicationTitle)),
+                              helpText(), QMessageBox::Ok, window);
+        box->setObjectName(name);
+        box->setTextFormat(Qt::RichText);
+        box->setIconPixmap(QIcon(QStringLiteral(":/assets/icon.png")).pixmap(32, 32));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // Wide enough for the key table's rows to fit on one line each.
+        if (auto* text = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label")))
+            text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 78);
+        box->setModal(false);
+    }
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return box;
+}
+
+}  // namespace ui
