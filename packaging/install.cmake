@@ -3,13 +3,15 @@
 #   cmake --install build --prefix P    the programs, desktop entry, icons, metainfo, man pages
 #   (cd build && cpack -G DEB)          corvalle-lyrabel_<version>_<arch>.deb
 
-# Debian keeps a package's documents under its own name.
-set(CMAKE_INSTALL_DOCDIR "share/doc/corvalle-lyrabel" CACHE PATH "Documentation folder")
 include(GNUInstallDirs)
+# Debian keeps a package's documents under the package's name.
+set(LYRABEL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/corvalle-lyrabel)
 
 set(LYRABEL_PACKAGING ${CMAKE_CURRENT_LIST_DIR})
 set(LYRABEL_ICON_SIZES 16 22 24 32 48 64 128 256)
 
+# Both programs link only system libraries: no run path of their own once installed.
+set_target_properties(corvalle-lyrabel corvalle-export PROPERTIES INSTALL_RPATH "")
 install(TARGETS corvalle-lyrabel corvalle-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${LYRABEL_PACKAGING}/${LYRABEL_APP_ID}.desktop
@@ -40,7 +42,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/corvalle-lyrabel.1.gz
               ${CMAKE_CURRENT_BINARY_DIR}/packaging/corvalle-export.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz ${LYRABEL_PACKAGING}/copyright
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${LYRABEL_DOCDIR})
 
 # ------------------------------------------------------------ the .deb
 set(CPACK_PACKAGE_NAME "corvalle-lyrabel")

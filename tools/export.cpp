@@ -24,6 +24,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -75,6 +76,12 @@ bool exportAll(const app::WindowSet& windows, const QString& dir)
 
 int main(int argc, char* argv[])
 {
+    // The version is answered before any platform starts, so it works anywhere.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+            std::printf("corvalle-export %s\n", ui::programVersion);
+            return 0;
+        }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::prepareFontEnvironment();

@@ -1,0 +1,140 @@
+// Corvalle Lyrabel — the command line of the real programs, run as processes:
+// --help and --version work with or without a display, anything unknown is
+// refused with status 2, and no arguments start the program as before.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void noArgumentsStartTheProgram();
+    void noDisplayEndsWithQtsMessageAndNoCrash();
+};
+
+namespace {
+
+const QString program = QStringLiteral(PROGRAM_PATH);
+const QString exportTool = QStringLiteral(EXPORT_PATH);
+
+enum Screen { NoDisplay, Offscreen, UnreachableDisplay };
+
+// The environment without any way to a screen, then with the one asked for.
+QProcessEnvironment environmentFor(Screen screen)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (screen == Offscreen)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (screen == UnreachableDisplay) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
+    }
+    return env;
+}
+
+QString firstLine(const QByteArray& text)
+{
+    return QString::fromLocal8Bit(text.left(text.indexOf('\n')));
+}
+
+}  // namespace
+
+void CommandLineTest::answers_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("stdoutFirstLine");
+    QTest::addColumn<QString>("stderrFirstLine");
+
+    const QString version = QStringLiteral(PROJECT_VERSION);
+    const QString usage = QStringLiteral("Usage: corvalle-lyrabel [options]");
+    struct Case {
+        const char* name;
+        QString tool;
+        QStringList arguments;
+        int exitStatus;
+        QString out, err;
+    };
+    const Case cases[] = {
+        // name                 tool        arguments                              status  stdout, first line   stderr, first line
+        {"--help",              program,    {"--help"},                            0,      usage,               ""},
+        {"-h",                  program,    {"-h"},                                0,      usage,               ""},
+        {"--version",           program,    {"--version"},                         0,      "corvalle-lyrabel " + version, ""},
+        {"-v",                  program,    {"-v"},                                0,      "corvalle-lyrabel " + version, ""},
+        {"Qt option, -v",       program,    {"-platform", "offscreen", "-v"},      0,      "corvalle-lyrabel " + version, ""},
+        {"unknown option",      program,    {"--colour"},                          2,      "",                  "corvalle-lyrabel: Unknown option 'colour'."},
+        {"unknown letter",      program,    {"-x"},                                2,      "",                  "corvalle-lyrabel: Unknown option 'x'."},
+        {"unknown, --version",  program,    {"--version", "--colour"},             2,      "",                  "corvalle-lyrabel: Unknown option 'colour'."},
+        {"a file name",         program,    {"lesson.txt"},                        2,      "",                  "corvalle-lyrabel: Unexpected argument 'lesson.txt'."},
+        {"value to a flag",     program,    {"--help=all"},                        2,      "",                  "corvalle-lyrabel: Unexpected value after '--help'."},
+        {"export --version",    exportTool, {"--version"},                         0,      "corvalle-export " + version, ""},
+    };
+    const std::pair<const char*, Screen> screens[] = {
+        {"no display", NoDisplay}, {"offscreen", Offscreen}, {"unreachable display", UnreachableDisplay}};
+    for (const auto& [screenName, screen] : screens)
+        for (const Case& c : cases)
+            QTest::addRow("%s, %s", c.name, screenName)
+                << c.tool << (c.arguments + QStringList{QString::number(screen)}) << c.exitStatus << c.out << c.err;
+}
+
+void CommandLineTest::answers()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, stdoutFirstLine);
+    QFETCH(QString, stderrFirstLine);
+    const auto screen = static_cast<Screen>(arguments.takeLast().toInt());
+
+    QProcess p;
+    p.setProcessEnvironment(environmentFor(screen));
+    p.start(tool, arguments);
+    QVERIFY2(p.waitForFinished(10000), "still running: a window opened instead of an answer");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QByteArray out = p.readAllStandardOutput(), err = p.readAllStandardError();
+    QCOMPARE(p.exitCode(), exitStatus);
+    QCOMPARE(firstLine(out), stdoutFirstLine);
+    if (exitStatus == 2) {
+        // One line of error, then the hint; nothing else.
+        QCOMPARE(QString::fromLocal8Bit(err),
+                 stderrFirstLine + QStringLiteral("\nTry 'corvalle-lyrabel --help' for more information.\n"));
+    } else {
+        QVERIFY2(err.isEmpty(), err.constData());
+    }
+}
+
+void CommandLineTest::noArgumentsStartTheProgram()
+{
+    QProcess p;
+    p.setProcessEnvironment(environmentFor(Offscreen));
+    p.start(program, {});
+    QVERIFY(p.waitForStarted());
+    QVERIFY2(!p.waitForFinished(2000), qPrintable("ended at once: " + p.readAllStandardError()));
+    p.kill();
+    p.waitForFinished();
+}
+
+void CommandLineTest::noDisplayEndsWithQtsMessageAndNoCrash()
+{
+    for (Screen screen : {NoDisplay, UnreachableDisplay}) {
+        QProcess p;
+        p.setProcessEnvironment(environmentFor(screen));
+        p.start(program, {});
+        QVERIFY(p.waitForFinished(10000));
+        // Qt's own message, then an ordinary exit: no abort, no crash dump.
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("could not connect to display")), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("no Qt platform plugin could be initialized")), qPrintable(err));
+    }
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_commandline.moc"
