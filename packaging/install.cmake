@@ -12,6 +12,9 @@ set(LYRABEL_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 # Both programs link only system libraries: no run path of their own once installed.
 set_target_properties(corvalle-lyrabel corvalle-export PROPERTIES INSTALL_RPATH "")
+# Debian's hardening: the whole relocation table read-only once loaded.
+target_link_options(corvalle-lyrabel PRIVATE "LINKER:-z,now")
+target_link_options(corvalle-export PRIVATE "LINKER:-z,now")
 install(TARGETS corvalle-lyrabel corvalle-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${LYRABEL_PACKAGING}/${LYRABEL_APP_ID}.desktop
@@ -58,17 +61,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"music-theory tutor with lesson pages and printable worksheets
- Corvalle Lyrabel teaches beginners of any age the basics of music theory:
- how long notes and rests last, reading notes on the treble and bass staffs,
- the names of the keys of a piano keyboard, building major, minor and seventh
- chords by counting half steps, naming chords from written notes, and
- building a major scale.
- .
- Fourteen lesson pages come with twelve worksheets to type into or tick.
- Most worksheets have an answer key to uncover, and every worksheet prints
- on the default printer with one press of its Print button.")
+# The summary above is the synopsis; CPack indents these lines and writes an empty one as " .".
+set(CPACK_PACKAGE_DESCRIPTION
+"Corvalle Lyrabel teaches beginners of any age the basics of music theory:
+how long notes and rests last, reading notes on the treble and bass staffs,
+the names of the keys of a piano keyboard, building major, minor and seventh
+chords by counting half steps, naming chords from written notes, and
+building a major scale.
+
+Fourteen lesson pages come with twelve worksheets to type into or tick.
+Most worksheets have an answer key to uncover, and every worksheet prints
+on the default printer with one press of its Print button.")
 # The Qt libraries come from the program's links; the fonts the pages are drawn with are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine")
