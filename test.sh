@@ -9,21 +9,55 @@ cmake --build build -j"$(nproc)"
 
 # A real default printer for the printing test: CUPS with a cups-pdf queue,
 # started here (as root) unless one is already running, and stopped afterwards.
+# The queue is made the default for the tests only (LPDEST and PRINTER, which
+# CUPS and Qt read first): the machine's own default printer stays as it is.
+# Whatever is added here (scheduler, queue, printed pages) goes again at exit.
 # (lpstat -r exits 0 either way: its words tell whether the scheduler runs.)
 cups_running() { [[ "$(lpstat -r 2>/dev/null)" == *"scheduler is running"* ]]; }
-started_cups=""
+system_default() { env -u LPDEST -u PRINTER lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p'; }
+# The folder cups-pdf writes to, from its configuration (the last Out line),
+# for the user running the tests.
+cups_pdf_out() {
+    local out user home
+    out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1 | sed 's/[[:space:]]*$//')
+    [ -n "$out" ] || out='/var/spool/cups-pdf/${USER}'  # cups-pdf's own default
+    user=$(id -un); home=$(getent passwd "$user" | cut -d: -f6)
+    out=${out//'${HOME}'/$home}; out=${out//'${USER}'/$user}
+    echo "$out"
+}
+started_cups="" added_queue="" previous_default="" pdf_dir="" pdf_dir_made="" pdfs_before=""
+restore_printing() {
+    set +e
+    if [ -n "$pdf_dir" ] && [ -d "$pdf_dir" ]; then
+        # Only the pages the tests printed.
+        comm -13 <(echo "$pdfs_before") <(ls -1 "$pdf_dir" 2>/dev/null | sort) | while read -r f; do
+            [[ "$f" == *.pdf ]] && rm -f "$pdf_dir/$f"
+        done
+        [ -n "$pdf_dir_made" ] && rmdir "$pdf_dir" 2>/dev/null
+    fi
+    if cups_running; then
+        [ -n "$added_queue" ] && lpadmin -x LyrabelPDF 2>/dev/null
+        [ -n "$previous_default" ] && [ "$(system_default)" != "$previous_default" ] && lpadmin -d "$previous_default" 2>/dev/null
+    fi
+    [ -n "$started_cups" ] && [ -f /run/cups/cupsd.pid ] && kill "$(cat /run/cups/cupsd.pid)" 2>/dev/null
+    true
+}
+trap restore_printing EXIT
 if [ "$(id -u)" -eq 0 ] && [ -x /usr/sbin/cupsd ] && ! cups_running; then
     /usr/sbin/cupsd
     started_cups=yes
     for _ in $(seq 1 100); do cups_running && break; sleep 0.1; done
 fi
-stop_cups() { [ -n "$started_cups" ] && [ -f /run/cups/cupsd.pid ] && kill "$(cat /run/cups/cupsd.pid)" 2>/dev/null || true; }
-trap stop_cups EXIT
 if cups_running && [ "$(id -u)" -eq 0 ]; then
-    lpstat -p LyrabelPDF >/dev/null 2>&1 ||
-        lpadmin -p LyrabelPDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || true
-    lpadmin -d LyrabelPDF 2>/dev/null || true
-    export LYRABEL_CUPS_PDF_DIR="${LYRABEL_CUPS_PDF_DIR:-$(getent passwd "$(id -un)" | cut -d: -f6)/PDF}"
+    previous_default=$(system_default)
+    if ! lpstat -p LyrabelPDF >/dev/null 2>&1; then
+        lpadmin -p LyrabelPDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null && added_queue=yes
+    fi
+    export LPDEST=LyrabelPDF PRINTER=LyrabelPDF
+    pdf_dir=$(cups_pdf_out)
+    [ -d "$pdf_dir" ] || pdf_dir_made=yes
+    pdfs_before=$(ls -1 "$pdf_dir" 2>/dev/null | sort)
+    export LYRABEL_CUPS_PDF_DIR="${LYRABEL_CUPS_PDF_DIR:-$pdf_dir}"
     # With the queue in place the real print test must run, not skip.
     [[ "$(lpstat -d 2>/dev/null)" == *LyrabelPDF* ]] && export LYRABEL_REQUIRE_PRINTER=1
 fi

@@ -14,7 +14,7 @@ if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "installed"; th
     echo "$package is installed already: remove it first (apt-get purge $package)"; exit 2
 fi
 source tools/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils dpkg-dev lintian
+ensure_packages "${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}"
 
 work=$(mktemp -d)
 pids=()
