@@ -4,6 +4,8 @@
 #   (cd build && cpack -G DEB)          corvalle-lyrabel_<version>_<arch>.deb
 
 include(GNUInstallDirs)
+# Installing and packing take what is built; they do not build the tests first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 # Debian keeps a package's documents under the package's name.
 set(LYRABEL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/corvalle-lyrabel)
 
