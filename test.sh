@@ -25,7 +25,7 @@ cups_pdf_out() {
     out=${out//'${HOME}'/$home}; out=${out//'${USER}'/$user}
     echo "$out"
 }
-started_cups="" added_queue="" previous_default="" pdf_dir="" pdf_dir_made="" pdfs_before=""
+cupsd_pid="" added_queue="" previous_default="" pdf_dir="" pdf_dir_made="" pdfs_before=""
 restore_printing() {
     set +e
     if [ -n "$pdf_dir" ] && [ -d "$pdf_dir" ]; then
@@ -39,13 +39,15 @@ restore_printing() {
         [ -n "$added_queue" ] && lpadmin -x LyrabelPDF 2>/dev/null
         [ -n "$previous_default" ] && [ "$(system_default)" != "$previous_default" ] && lpadmin -d "$previous_default" 2>/dev/null
     fi
-    [ -n "$started_cups" ] && [ -f /run/cups/cupsd.pid ] && kill "$(cat /run/cups/cupsd.pid)" 2>/dev/null
+    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
     true
 }
 trap restore_printing EXIT
 if [ "$(id -u)" -eq 0 ] && [ -x /usr/sbin/cupsd ] && ! cups_running; then
-    /usr/sbin/cupsd
-    started_cups=yes
+    # In the foreground, so that the process to stop is known without the pid
+    # file (which another scheduler starting on the same machine may remove).
+    /usr/sbin/cupsd -f &
+    cupsd_pid=$!
     for _ in $(seq 1 100); do cups_running && break; sleep 0.1; done
 fi
 if cups_running && [ "$(id -u)" -eq 0 ]; then
