@@ -52,11 +52,15 @@ else
     echo "note: desktop-file-validate is not installed"
 fi
 if command -v appstreamcli >/dev/null; then
-    out=$(appstreamcli validate-tree --no-net --no-color "$prefix" 2>&1)
-    status=$?
-    if [ $status -ne 0 ] || grep -qE '^ *(E|W):' <<<"$out"; then
-        fail "appstreamcli validate-tree: $out"
-    fi
+    # The metainfo alone, then the tree (metainfo, desktop entry and icon together).
+    for check in "validate --no-net --no-color $prefix/share/metainfo/$id.metainfo.xml" \
+                 "validate-tree --no-net --no-color $prefix"; do
+        out=$(appstreamcli $check 2>&1)
+        status=$?
+        if [ $status -ne 0 ] || grep -qE '^ *(E|W):' <<<"$out"; then
+            fail "appstreamcli $check: $out"
+        fi
+    done
 else
     echo "note: appstreamcli is not installed"
 fi
