@@ -15,7 +15,7 @@ namespace {
 // The keys a learner can use. A key added to the windows gets its row here.
 constexpr KeyHelp keyTable[] = {
     // keys                               what they do
-    {"Alt+W",                             "Welcome page (the underlined letter of a tab)"},
+    {"Alt+W, Alt+underlined letter",      "The tab whose letter is underlined (W: Welcome)"},
     {"Left, Right, Up, Down",             "On a row of tabs: the tab beside"},
     {"Ctrl+Tab, Ctrl+Shift+Tab",          "Next or previous page of the tabs in use"},
     {"Ctrl+PageDown, Ctrl+PageUp",        "Next or previous page of the tabs in use"},
