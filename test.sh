@@ -12,19 +12,7 @@ cmake --build build -j"$(nproc)"
 # The queue is made the default for the tests only (LPDEST and PRINTER, which
 # CUPS and Qt read first): the machine's own default printer stays as it is.
 # Whatever is added here (scheduler, queue, printed pages) goes again at exit.
-# (lpstat -r exits 0 either way: its words tell whether the scheduler runs.)
-cups_running() { [[ "$(lpstat -r 2>/dev/null)" == *"scheduler is running"* ]]; }
-system_default() { env -u LPDEST -u PRINTER lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p'; }
-# The folder cups-pdf writes to, from its configuration (the last Out line),
-# for the user running the tests.
-cups_pdf_out() {
-    local out user home
-    out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1 | sed 's/[[:space:]]*$//')
-    [ -n "$out" ] || out='/var/spool/cups-pdf/${USER}'  # cups-pdf's own default
-    user=$(id -un); home=$(getent passwd "$user" | cut -d: -f6)
-    out=${out//'${HOME}'/$home}; out=${out//'${USER}'/$user}
-    echo "$out"
-}
+source tools/testprinter.sh
 cupsd_pid="" added_queue="" previous_default="" pdf_dir="" pdf_dir_made="" pdfs_before=""
 restore_printing() {
     set +e
