@@ -71,6 +71,10 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work
 pids+=($!)
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")"
+for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$work/openbox.log" 2>&1 &  # a window manager, so that windows can be activated
+pids+=($!)
+sleep 1
 (cd / && env -u QT_QPA_PLATFORM corvalle-lyrabel >"$work/program.log" 2>&1) &
 app=$!
 pids+=($app)
@@ -86,6 +90,17 @@ if [ -n "$window" ]; then
     echo "$wmclass"
     startup=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/*corvallelyrabel*.desktop)
     grep -q "\"$startup\"" <<<"$wmclass" || fail "StartupWMClass=$startup does not match $wmclass"
+    # F1 opens the help box.
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "cannot activate the lesson window"
+    sleep 0.3
+    xdotool key F1
+    help=""
+    for _ in $(seq 1 50); do
+        help=$(xdotool search --onlyvisible --name "^Corvalle Lyrabel Help\$" 2>/dev/null | head -n 1)
+        [ -n "$help" ] && break
+        sleep 0.1
+    done
+    [ -n "$help" ] && echo "F1: the help box opened" || fail "F1 opened no help box"
 else
     fail "the lesson window did not appear"; cat "$work/program.log"
 fi

@@ -22,4 +22,4 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation2 fonts-wine)
 TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils imagemagick cups printer-driver-cups-pdf poppler-utils time
                desktop-file-utils appstream)
 # What packaging/check-deb.sh adds to build, check and install the .deb.
-DEB_PACKAGES=(dpkg-dev lintian xvfb xauth xdotool x11-utils)
+DEB_PACKAGES=(dpkg-dev lintian xvfb xauth xdotool x11-utils openbox)
