@@ -10,6 +10,7 @@
 #include "shapes.h"
 
 #include "fonts.h"
+#include "labeltext.h"
 #include "paintscale.h"
 
 #include <QHash>
@@ -236,13 +237,11 @@ void paintShape(QPainter& p, const Element& e, QPoint windowOrigin)
 void paintLabel(QPainter& p, const Element& e, const Font& font, Colour background)
 {
     const QRect box(e.box.x, e.box.y, e.box.w, e.box.h);
-    p.fillRect(box, toQColor(background));
+    fillSnapped(p, box, toQColor(background));
     p.save();
-    p.setClipRect(box, Qt::IntersectClip);
-    const QFont qf = toQFont(font);
-    p.setFont(qf);
+    p.setClipRect(paintsDesignPixels(p) ? QRectF(box) : snapToDevice(p, QRectF(box)), Qt::IntersectClip);
     p.setPen(toQColor(font.colour));
-    p.drawText(box.x(), box.y() + QFontMetrics(qf).ascent(), QString::fromStdString(e.caption));
+    drawLabelText(p, box.topLeft(), font, QString::fromStdString(e.caption));
     p.restore();
 }
 
