@@ -8,11 +8,14 @@
 
 #include "app/windowset.h"
 #include "ui/canvas.h"
+#include "ui/labeltext.h"
 #include "ui/paintscale.h"
 #include "ui/shapes.h"
 #include "ui/widgets.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
 
 #include <cmath>
@@ -130,6 +133,59 @@ QString names(const std::set<QRgb>& colours)
     return out.join(u' ');
 }
 
+// Ink runs along x (first and last column of each group of inked columns).
+std::vector<std::pair<int, int>> inkRuns(const QImage& img)
+{
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    for (int x = 0; x <= img.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; x < img.width() && y < img.height() && !ink; ++y)
+            ink = qGray(img.pixel(x, y)) < 128;
+        if (ink && start < 0)
+            start = x;
+        if (!ink && start >= 0) {
+            runs.push_back({start, x - 1});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// A word painted black on white at `ratio`, by `paint` given the design's line top-left.
+template <typename Paint>
+QImage textAt(const Font& f, const QString& word, qreal ratio, Paint paint)
+{
+    const QSize design(textWidth(f, word.toStdString()) + 6, lineHeight(f));
+    QImage img((QSizeF(design) * ratio).toSize(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::black);
+    paint(p);
+    p.end();
+    img.setDevicePixelRatio(1);
+    return img;
+}
+
+// The spread (largest minus smallest) over a word's letter gaps of the gap
+// painted minus the ideal gap, in device pixels; -1 when the letters' ink
+// does not part the same way in both.
+double gapSpread(const QImage& painted, const QImage& ideal, qreal idealPerDevice)
+{
+    const auto a = inkRuns(painted), b = inkRuns(ideal);
+    if (a.size() != b.size() || a.size() < 2)
+        return -1;
+    double lo = 1e9, hi = -1e9;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        const double error = (a[i].first - a[i - 1].second - 1) - (b[i].first - b[i - 1].second - 1) / idealPerDevice;
+        lo = std::min(lo, error);
+        hi = std::max(hi, error);
+    }
+    return hi - lo;
+}
+
 QRect deviceRect(QRect r, qreal ratio)
 {
     const QRect d(QPoint(qRound(r.left() * ratio), qRound(r.top() * ratio)),
@@ -150,6 +206,8 @@ private slots:
     void curvesHaveNoStairSteps();
     void shapesAreSmallPathsOnPrinters_data();
     void shapesAreSmallPathsOnPrinters();
+    void lettersAreEvenlySpaced_data();
+    void lettersAreEvenlySpaced();
 
     void screenHasTheRatio();
     void picturesComeFromTheirVariants_data();
@@ -328,6 +386,65 @@ void HiDpiTest::shapesAreSmallPathsOnPrinters()
         paintShape(p, shape, {0, 0});
     }
     QVERIFY(picture.size() < 4000);
+}
+
+// -------------------------------------------------------------------- text
+
+void HiDpiTest::lettersAreEvenlySpaced_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.25, 1.5, 2.0, 3.0})
+        QTest::addRow("%gx", ratio) << ratio;
+}
+
+// Captions from the Welcome page, word by word: the gaps between letters
+// keep to the font's own outlines (drawn as vectors at 8 times the device
+// resolution, true advances, spread to the design's width) within 2 device
+// pixels (a letter's place and each ink edge may each round by half a pixel),
+// where hinting each letter on its own gave "Me asure" and "Fre e" (2.4 to
+// 5.8 device pixels).
+void HiDpiTest::lettersAreEvenlySpaced()
+{
+    QFETCH(qreal, ratio);
+    struct Caption { Font font; const char* text; };
+    const Caption captions[] = {
+        {tnr(15).bolded(), "Measure Treble Clef Bass Bar"},
+        {tnr(16).bolded(), "Free to copy and share with your friends."},
+        {tnr(29).bolded(), "Thank you for downloading Corvalle Lyrabel."},
+        {arial(16), "Find the chords below."},
+    };
+    int words = 0;
+    double worst = 0, worstHinted = 0;
+    for (const Caption& c : captions) {
+        QFont outlines = toQFont(c.font);
+        outlines.setHintingPreference(QFont::PreferNoHinting);
+        const int ascent = QFontMetrics(toQFont(c.font)).ascent();
+        for (const QString& word : QString::fromLatin1(c.text).split(u' ')) {
+            const QImage painted = textAt(c.font, word, ratio, [&](QPainter& p) { drawLabelText(p, {0, 0}, c.font, word); });
+            const QImage ideal = textAt(c.font, word, ratio * 8, [&](QPainter& p) {
+                QPainterPath path;
+                path.addText(0, ascent, outlines, word);
+                const qreal stretch = textWidth(c.font, word.toStdString()) / QFontMetricsF(outlines).horizontalAdvance(word);
+                p.setPen(Qt::NoPen);
+                p.drawPath(QTransform::fromScale(stretch, 1).map(path));
+            });
+            const QImage hinted = textAt(c.font, word, ratio, [&](QPainter& p) {
+                p.setFont(toQFont(c.font));
+                p.drawText(0, ascent, word);
+            });
+            const double spread = gapSpread(painted, ideal, 8);
+            if (spread < 0)
+                continue;  // letters that touch
+            ++words;
+            worst = std::max(worst, spread);
+            QVERIFY2(spread <= 2.0, qPrintable(QString("\"%1\": letter gaps spread over %2 device px").arg(word).arg(spread)));
+            worstHinted = std::max(worstHinted, gapSpread(hinted, ideal, 8));
+        }
+    }
+    QVERIFY2(words >= 6, qPrintable(QString("only %1 words measured").arg(words)));
+    // The measure sees uneven spacing: hinted letters fail it.
+    QVERIFY2(worstHinted > 2.0, qPrintable(QString("hinted text spreads only %1 device px").arg(worstHinted)));
+    qInfo("%g: %d words, letter gaps spread at most %.2f device px (hinted: %.2f)", ratio, words, worst, worstHinted);
 }
 
 // ------------------------------------------------------------------ windows
