@@ -314,6 +314,8 @@ void paintPicture(QPainter& p, const Element& e)
     p.save();
     p.setClipRect(snapToDevice(p, QRectF(box)), Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform, isSmoothDrawing(e.image));
+    // A PDF would keep a picture as JPEG otherwise: grey seams on hard edges.
+    p.setRenderHint(QPainter::LosslessImageRendering, true);
     p.drawImage(snapToDevice(p, target), v.image);
     p.restore();
 }
