@@ -266,6 +266,41 @@ bool isSmoothDrawing(const std::string& image)
     return image == "mascot";
 }
 
+// A hard-edged picture reduced to `size` device pixels: averaged, then each
+// pixel set to the nearest of the picture's own colours (those of its 96-dpi
+// bitmap), so that thin strokes survive and no blended colour appears.
+// Pictures of many colours are smooth drawings and are not asked for.
+const QImage& reducedHardEdged(const std::string& image, const QImage& variant, QSize size)
+{
+    static QHash<QString, QImage> cache;
+    const QString key = QStringLiteral("%1/%2x%3").arg(QString::fromStdString(image)).arg(size.width()).arg(size.height());
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return *it;
+    const QImage base = assetImage(QString::fromStdString(image) + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+    std::vector<QRgb> colours;
+    for (int y = 0; y < base.height() && colours.size() <= 16; ++y)
+        for (int x = 0; x < base.width() && colours.size() <= 16; ++x)
+            if (std::find(colours.begin(), colours.end(), base.pixel(x, y)) == colours.end())
+                colours.push_back(base.pixel(x, y));
+    QImage reduced = variant.convertToFormat(QImage::Format_ARGB32)
+                         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < reduced.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(reduced.scanLine(y));
+        for (int x = 0; x < reduced.width(); ++x) {
+            const QRgb c = line[x];
+            auto distance = [c](QRgb o) {
+                return std::abs(qRed(c) - qRed(o)) + std::abs(qGreen(c) - qGreen(o)) +
+                       std::abs(qBlue(c) - qBlue(o)) + std::abs(qAlpha(c) - qAlpha(o));
+            };
+            if (!colours.empty())
+                line[x] = *std::min_element(colours.begin(), colours.end(),
+                                            [&](QRgb l, QRgb r) { return distance(l) < distance(r); });
+        }
+    }
+    return *cache.insert(key, reduced);
+}
+
 }  // namespace
 
 PictureVariant pictureVariant(const std::string& image, qreal scale)
@@ -311,12 +346,20 @@ void paintPicture(QPainter& p, const Element& e)
         return;
     const QSizeF designSize(qreal(v.image.width()) / v.ratio, qreal(v.image.height()) / v.ratio);
     const QRectF target = e.stretch ? QRectF(box) : QRectF(box.topLeft(), designSize);
+    const QRectF snapped = snapToDevice(p, target);
+    const QTransform toDevice = deviceMapping(p);
+    const QSize deviceSize = toDevice.mapRect(snapped).size().toSize();
+    const bool smooth = isSmoothDrawing(e.image);
+    // Reducing a hard-edged picture by dropping pixels would break its thin
+    // strokes: it is averaged and brought back to its own colours instead.
+    const bool reduce = !smooth && toDevice.type() <= QTransform::TxScale && !deviceSize.isEmpty() &&
+                        (deviceSize.width() < v.image.width() || deviceSize.height() < v.image.height());
     p.save();
     p.setClipRect(snapToDevice(p, QRectF(box)), Qt::IntersectClip);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, isSmoothDrawing(e.image));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     // A PDF would keep a picture as JPEG otherwise: grey seams on hard edges.
     p.setRenderHint(QPainter::LosslessImageRendering, true);
-    p.drawImage(snapToDevice(p, target), v.image);
+    p.drawImage(snapped, reduce ? reducedHardEdged(e.image, v.image, deviceSize) : v.image);
     p.restore();
 }
 
