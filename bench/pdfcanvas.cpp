@@ -10,6 +10,7 @@
 #include "app/windowset.h"
 #include "ui/canvas.h"
 #include "ui/fonts.h"
+#include "ui/paintscale.h"
 #include "ui/snapshot.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -42,7 +44,9 @@ void paintWindow(QPainter& p, ui::PageWindow* w, const std::function<void(QPaint
     }
 }
 
-double writePdf(const app::WindowSet& set, const QString& file, bool recorded, qint64* bytes)
+enum class Way { Direct, RecordedAt96, RecordedScaled };
+
+double writePdf(const app::WindowSet& set, const QString& file, Way way, qint64* bytes)
 {
     QElapsedTimer timer;
     timer.start();
@@ -57,16 +61,28 @@ double writePdf(const app::WindowSet& set, const QString& file, bool recorded, q
         first = false;
         p.save();
         p.scale(12.5, 12.5);
-        paintWindow(p, w.get(), [recorded](QPainter& painter, const ui::Canvas& c) {
-            if (!recorded) {
+        paintWindow(p, w.get(), [way](QPainter& painter, const ui::Canvas& c) {
+            if (way == Way::Direct) {
                 c.paintContent(painter);
                 return;
             }
-            QPicture picture;  // the 96-dpi painting, replayed enlarged
+            // Recorded, then replayed enlarged: at 96 dpi, or told the
+            // printer's scale while recording.
+            QPicture picture;
             QPainter recorder(&picture);
-            c.paintContent(recorder);
+            {
+                std::optional<ui::ScopedPaintScale> printer;
+                if (way == Way::RecordedScaled)
+                    printer.emplace(recorder, 12.5);
+                c.paintContent(recorder);
+            }
             recorder.end();
+            // A picture replays at its own 96 dpi scaled to the device's
+            // resolution by itself: the design scale comes off for it.
+            painter.save();
+            painter.scale(1 / 12.5, 1 / 12.5);
             painter.drawPicture(0, 0, picture);
+            painter.restore();
         });
         p.restore();
     }
@@ -90,14 +106,15 @@ int main(int argc, char* argv[])
         ui::applyState(w.get(), {.page = 1});
         w->showWindow();
     }
-    for (bool recorded : {false, true}) {
+    struct Run { Way way; const char* name; const char* file; };
+    for (const Run& run : {Run{Way::Direct, "painted at 1200 dpi (device paths)", "/canvases-paths.pdf"},
+                           Run{Way::RecordedScaled, "QPicture with ScopedPaintScale 12.5", "/canvases-picture.pdf"},
+                           Run{Way::RecordedAt96, "96-dpi painting replayed (rows)", "/canvases-rows.pdf"}}) {
         qint64 bytes = 0;
-        const QString file = dir + (recorded ? QStringLiteral("/canvases-rows.pdf") : QStringLiteral("/canvases-paths.pdf"));
-        writePdf(set, file, recorded, &bytes);  // warm-up: fonts, pictures
-        const double ms = writePdf(set, file, recorded, &bytes);
-        std::printf("%-44s %8.1f ms %10lld bytes  %s\n",
-                    recorded ? "96-dpi painting replayed (rows)" : "painted at 1200 dpi (device paths)", ms,
-                    static_cast<long long>(bytes), qPrintable(file));
+        const QString file = dir + QString::fromLatin1(run.file);
+        writePdf(set, file, run.way, &bytes);  // warm-up: fonts, pictures
+        const double ms = writePdf(set, file, run.way, &bytes);
+        std::printf("%-44s %8.1f ms %10lld bytes  %s\n", run.name, ms, static_cast<long long>(bytes), qPrintable(file));
     }
     return 0;
 }

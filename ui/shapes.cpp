@@ -239,7 +239,10 @@ void paintLabel(QPainter& p, const Element& e, const Font& font, Colour backgrou
     const QRect box(e.box.x, e.box.y, e.box.w, e.box.h);
     fillSnapped(p, box, toQColor(background));
     p.save();
-    p.setClipRect(paintsDesignPixels(p) ? QRectF(box) : snapToDevice(p, QRectF(box)), Qt::IntersectClip);
+    // At other resolutions the text is spread to the box's designed width and
+    // needs no clip (which a QPicture replayed onto a printer would misplace).
+    if (paintsDesignPixels(p))
+        p.setClipRect(box, Qt::IntersectClip);
     p.setPen(toQColor(font.colour));
     drawLabelText(p, box.topLeft(), font, QString::fromStdString(e.caption));
     p.restore();
@@ -354,12 +357,20 @@ void paintPicture(QPainter& p, const Element& e)
     // strokes: it is averaged and brought back to its own colours instead.
     const bool reduce = !smooth && toDevice.type() <= QTransform::TxScale && !deviceSize.isEmpty() &&
                         (deviceSize.width() < v.image.width() || deviceSize.height() < v.image.height());
+    const QImage& img = reduce ? reducedHardEdged(e.image, v.image, deviceSize) : v.image;
+    // Cut to the box by drawing only the part of the image inside it rather
+    // than with a clip: a QPicture replayed onto a printer misplaces clips.
+    const QRectF visible = snapped.intersected(snapToDevice(p, QRectF(box)));
+    if (visible.isEmpty())
+        return;
+    const qreal perX = img.width() / snapped.width(), perY = img.height() / snapped.height();
+    const QRectF source((visible.x() - snapped.x()) * perX, (visible.y() - snapped.y()) * perY,
+                        visible.width() * perX, visible.height() * perY);
     p.save();
-    p.setClipRect(snapToDevice(p, QRectF(box)), Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     // A PDF would keep a picture as JPEG otherwise: grey seams on hard edges.
     p.setRenderHint(QPainter::LosslessImageRendering, true);
-    p.drawImage(snapped, reduce ? reducedHardEdged(e.image, v.image, deviceSize) : v.image);
+    p.drawImage(visible, img, source);
     p.restore();
 }
 
