@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPicture>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <set>
@@ -208,6 +210,9 @@ private slots:
     void shapesAreSmallPathsOnPrinters();
     void lettersAreEvenlySpaced_data();
     void lettersAreEvenlySpaced();
+    void recordedPicturesKeepTheScale();
+    void exportToolScales_data();
+    void exportToolScales();
 
     void screenHasTheRatio();
     void picturesComeFromTheirVariants_data();
@@ -445,6 +450,100 @@ void HiDpiTest::lettersAreEvenlySpaced()
     // The measure sees uneven spacing: hinted letters fail it.
     QVERIFY2(worstHinted > 2.0, qPrintable(QString("hinted text spreads only %1 device px").arg(worstHinted)));
     qInfo("%g: %d words, letter gaps spread at most %.2f device px (hinted: %.2f)", ratio, words, worst, worstHinted);
+}
+
+// A QPicture recorded for a printer cannot tell the printer's resolution:
+// told with ScopedPaintScale, shapes and pictures replay exactly as painted
+// straight at that resolution (device-pixel paths and the @2x variant), and
+// a label's text stays inside its box.
+void HiDpiTest::recordedPicturesKeepTheScale()
+{
+    const qreal scale = 4;
+    Element label = ui::label(5, 40, "Measure");
+    label.box.w = textWidth(tnr(16), "Measure");
+    label.box.h = lineHeight(tnr(16));
+    const Element elements[] = {
+        shapeOf(ShapeForm::Ellipse, {10, 10, 40, 20}, 2, false),
+        ui::picture(60, 5, 20, 42, "restis"),
+        label,
+    };
+    for (const Element& e : elements) {
+        auto paint = [&](QPainter& p) {
+            if (e.kind == Kind::Shape) paintShape(p, e, {0, 0});
+            if (e.kind == Kind::Picture) paintPicture(p, e);
+            if (e.kind == Kind::Label) paintLabel(p, e, tnr(16), yellow);
+        };
+        QImage direct(QSize(90, 60) * scale, QImage::Format_RGB32);
+        direct.fill(grey);
+        {
+            QPainter p(&direct);
+            p.scale(scale, scale);
+            paint(p);
+        }
+        QPicture picture;
+        {
+            QPainter recorder(&picture);
+            ScopedPaintScale printer(recorder, scale);
+            paint(recorder);
+        }
+        QImage replayed(direct.size(), QImage::Format_RGB32);
+        replayed.fill(grey);
+        {
+            QPainter p(&replayed);
+            p.scale(scale, scale);
+            p.drawPicture(0, 0, picture);
+        }
+        if (e.kind != Kind::Label) {
+            QCOMPARE(replayed, direct);
+            continue;
+        }
+        const QRect box = deviceRect(QRect(e.box.x, e.box.y, e.box.w, e.box.h), scale);
+        int ink = 0;
+        for (int y = 0; y < replayed.height(); ++y)
+            for (int x = 0; x < replayed.width(); ++x) {
+                const bool inside = box.contains(x, y);
+                QVERIFY2(inside || replayed.pixel(x, y) == grey, qPrintable(QString("(%1, %2) outside the label").arg(x).arg(y)));
+                ink += inside && qGray(replayed.pixel(x, y)) < 100;
+            }
+        QVERIFY(ink > 100);
+    }
+}
+
+void HiDpiTest::exportToolScales_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QSize>("size");  // the lesson window, 638×582 times the scale, rounded
+    QTest::newRow("1") << "1" << QSize(638, 582);
+    QTest::newRow("1.25") << "1.25" << QSize(798, 728);
+    QTest::newRow("1.5") << "1.5" << QSize(957, 873);
+    QTest::newRow("2") << "2" << QSize(1276, 1164);
+    QTest::newRow("3") << "3" << QSize(1914, 1746);
+    QTest::newRow("not a number") << "big" << QSize();
+    QTest::newRow("zero") << "0" << QSize();
+}
+
+// corvalle-export --scale F renders the window at F device pixels per design pixel.
+void HiDpiTest::exportToolScales()
+{
+    QFETCH(QString, scale);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("welcome.png"));
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(EXPORT_TOOL), {QStringLiteral("--scale"), scale, QStringLiteral("--out"), out});
+    QVERIFY(tool.waitForFinished(60000));
+    if (!size.isValid()) {
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(QImage(out).size(), size);
 }
 
 // ------------------------------------------------------------------ windows
