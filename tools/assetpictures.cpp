@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -45,21 +46,56 @@ struct Ink {
 
 // Paints a pixel map with its top-left corner at `at`. Characters without an
 // ink (' ', '.') leave the picture as it is.
-// With `scale` > 1 every map pixel becomes a scale × scale block, `at` being
-// in map pixels.
 void stamp(QImage& img, QPoint at, std::initializer_list<const char*> rows,
-           std::initializer_list<Ink> inks, int scale = 1) {
+           std::initializer_list<Ink> inks) {
     int y = at.y();
     for (const char* row : rows) {
         for (int i = 0; row[i] != '\0'; ++i) {
             for (const Ink& ink : inks)
                 if (ink.key == row[i])
-                    for (int dy = 0; dy < scale; ++dy)
-                        for (int dx = 0; dx < scale; ++dx)
-                            img.setPixel((at.x() + i) * scale + dx, y * scale + dy, ink.colour);
+                    img.setPixel(at.x() + i, y, ink.colour);
         }
         ++y;
     }
+}
+
+// A one-colour pixel map enlarged 2 or 3 times by the Scale2x/Scale3x rules
+// of pixel art: blocks, but with diagonal edges kept diagonal instead of
+// stepped, and no colour added. Marks the `ink` pixels of an image that is
+// `scale` times the map, the map's top-left pixel at map position `at`.
+void stampSmooth(QImage& img, QPoint at, std::initializer_list<const char*> rowList, char inkKey, QRgb ink, int scale) {
+    const std::vector<const char*> rows(rowList);
+    const int h = int(rows.size()), w = int(std::strlen(rows[0]));
+    auto P = [&](int x, int y) {  // outside the map counts as no ink
+        return x >= 0 && y >= 0 && x < w && y < h && rows[std::size_t(y)][x] == inkKey;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool A = P(x - 1, y - 1), B = P(x, y - 1), C = P(x + 1, y - 1);
+            const bool D = P(x - 1, y), E = P(x, y), F = P(x + 1, y);
+            const bool G = P(x - 1, y + 1), H = P(x, y + 1), I = P(x + 1, y + 1);
+            bool out[9];
+            if (scale == 2) {
+                out[0] = (D == B && D != H && B != F) ? B : E;
+                out[1] = (B == F && B != D && F != H) ? F : E;
+                out[2] = (D == H && D != B && H != F) ? D : E;
+                out[3] = (H == F && D != H && B != F) ? F : E;
+            } else {
+                out[0] = (D == B && B != F && D != H) ? D : E;
+                out[1] = ((D == B && B != F && D != H && E != C) || (B == F && B != D && F != H && E != A)) ? B : E;
+                out[2] = (B == F && B != D && F != H) ? F : E;
+                out[3] = ((D == B && B != F && D != H && E != G) || (D == H && D != B && H != F && E != A)) ? D : E;
+                out[4] = E;
+                out[5] = ((B == F && B != D && F != H && E != I) || (H == F && D != H && B != F && E != C)) ? F : E;
+                out[6] = (D == H && D != B && H != F) ? D : E;
+                out[7] = ((D == H && D != B && H != F && E != I) || (H == F && D != H && B != F && E != G)) ? H : E;
+                out[8] = (H == F && D != H && B != F) ? F : E;
+            }
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    if (out[dy * scale + dx])
+                        img.setPixel((at.x() + x) * scale + dx, (at.y() + y) * scale + dy, ink);
+        }
 }
 
 // Colours every pixel whose centre lies inside the path: hard edges with no
@@ -425,7 +461,14 @@ void drawBassClef(InkCanvas& ink) {
 // Bold 3 over bold 4, each eight columns wide at x 39–46.
 void drawTimeSignature(QImage& img, int scale) {
     const auto inks = {Ink{'#', black}};
-    stamp(img, {39, 13}, {   // y 13–23
+    // Enlarged variants keep the digits' diagonals smooth.
+    auto put = [&](QPoint at, std::initializer_list<const char*> rows) {
+        if (scale == 1)
+            stamp(img, at, rows, inks);
+        else
+            stampSmooth(img, at, rows, '#', black, scale);
+    };
+    put({39, 13}, {   // y 13–23
         ".######.",
         "##....##",
         "......##",
@@ -437,8 +480,8 @@ void drawTimeSignature(QImage& img, int scale) {
         "......##",
         "##....##",
         ".######.",
-    }, inks, scale);
-    stamp(img, {39, 31}, {   // y 31–42
+    });
+    put({39, 31}, {   // y 31–42
         ".....##.",
         "....###.",
         "...####.",
@@ -451,7 +494,7 @@ void drawTimeSignature(QImage& img, int scale) {
         ".....##.",
         ".....##.",
         ".....##.",
-    }, inks, scale);
+    });
 }
 
 }  // namespace
