@@ -206,8 +206,10 @@ ShapePaths shapePaths(const Element& e, const QTransform& toDevice, QPoint windo
                 continue;
             const qreal rowTop = std::round(toDevice.map(QPointF(0, y)).y());
             const qreal rowBottom = std::max(rowTop + 1, std::round(toDevice.map(QPointF(0, y + 1)).y()));
-            rows.addRect(QRectF(QPointF(inner.left(), std::min(rowTop, rowBottom)),
-                                QPointF(inner.right(), std::max(rowTop, rowBottom))));
+            const QRectF row = QRectF(QPointF(inner.left(), std::min(rowTop, rowBottom)),
+                                      QPointF(inner.right(), std::max(rowTop, rowBottom))).intersected(inner);
+            if (!row.isEmpty())
+                rows.addRect(row);
         }
         out.fill = e.form == ShapeForm::Rectangle ? rows : rows.intersected(inside);
     }
