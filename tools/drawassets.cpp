@@ -2,7 +2,8 @@
 //
 // Usage: draw-assets OUTDIR
 //   Writes icon.png, okglyph.png, mascot.png, face.png, grandstaff.png,
-//   grandstaff34.png, restis.png, restis8.png and restis16.png into OUTDIR.
+//   grandstaff34.png, restis.png, restis8.png and restis16.png into OUTDIR,
+//   and their @2x and @3x variants (all but the icon).
 //   Run it on assets/ after changing the drawing code (assetpictures.cpp) and
 //   commit the PNGs with the change; test_pictures compares the two.
 // Usage: draw-assets --desktop-icons OUTDIR
@@ -14,6 +15,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv) {
     const bool icons = argc == 3 && std::strcmp(argv[1], "--desktop-icons") == 0;
@@ -28,7 +31,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     int failures = 0;
-    for (const assets::Picture& picture : icons ? assets::desktopIcons() : assets::allPictures()) {
+    std::vector<assets::Picture> pictures = icons ? assets::desktopIcons() : assets::allPictures();
+    if (!icons)
+        for (assets::Picture& scaled : assets::scaledPictures())
+            pictures.push_back(std::move(scaled));
+    for (const assets::Picture& picture : pictures) {
         const QString path = out.filePath(QString::fromLatin1(picture.file));
         if (!picture.image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

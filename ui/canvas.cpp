@@ -2,8 +2,11 @@
 #include "canvas.h"
 
 #include "fonts.h"
+#include "labeltext.h"
+#include "paintscale.h"
 #include "shapes.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -114,19 +117,31 @@ void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setClipRegion(event->region());
+    paintContent(p);
+}
+
+void Canvas::paintContent(QPainter& p) const
+{
     p.fillRect(rect(), toQColor(colour_));
     if (isPanel_) {
         if (bevel_) {
             const QPalette& pal = palette();
-            p.fillRect(0, 0, width(), 1, pal.color(QPalette::Light));
-            p.fillRect(0, 0, 1, height(), pal.color(QPalette::Light));
-            p.fillRect(0, height() - 1, width(), 1, pal.color(QPalette::Dark));
-            p.fillRect(width() - 1, 0, 1, height(), pal.color(QPalette::Dark));
+            fillSnapped(p, QRect(0, 0, width(), 1), pal.color(QPalette::Light));
+            fillSnapped(p, QRect(0, 0, 1, height()), pal.color(QPalette::Light));
+            fillSnapped(p, QRect(0, height() - 1, width(), 1), pal.color(QPalette::Dark));
+            fillSnapped(p, QRect(width() - 1, 0, 1, height()), pal.color(QPalette::Dark));
         }
         if (!caption_.empty()) {
+            const QString caption = QString::fromStdString(caption_);
             p.setFont(toQFont(captionFont_));
             p.setPen(toQColor(captionFont_.colour));
-            p.drawText(rect(), Qt::AlignCenter, QString::fromStdString(caption_));
+            if (paintsDesignPixels(p)) {
+                p.drawText(rect(), Qt::AlignCenter, caption);
+            } else {
+                // Where the design puts the line, with its letters evenly spaced.
+                const QRect line = QFontMetrics(toQFont(captionFont_)).boundingRect(rect(), Qt::AlignCenter, caption);
+                drawLabelText(p, line.topLeft(), captionFont_, caption);
+            }
         }
     }
     const QPoint origin = mapTo(window(), QPoint(0, 0));

@@ -43,6 +43,11 @@ public:
     void addAligned(Align align, Rect declared, int drawnIndex, QWidget* widget);
     void relayout();
 
+    // Paints what the canvas itself shows (colour, bevel, caption, drawn
+    // elements; not its child widgets) with `p` at the canvas's top-left, at
+    // any resolution: the painter's paintScale decides (printers included).
+    void paintContent(QPainter& p) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
