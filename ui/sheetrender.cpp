@@ -1,0 +1,204 @@
+// Corvalle Lyrabel — a worksheet's printed picture at any resolution.
+//
+// QWidget::render() straight onto a printer goes through a full-page pixmap,
+// and a recorded QPicture moves text on playback. So the window renders into
+// a device of its own size whose engine hands every painting command on to
+// the target painter at once, under the placement transform: text arrives as
+// the same shaped glyphs, shapes and lines as what they are.
+#include "sheetrender.h"
+
+#include "pagewindow.h"
+#include "printing.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// ------------------------------------------------------------ ForwardEngine
+// Keeps the state the widgets set (transform, clip, pen, ...) and replays
+// each drawing command on the target painter. The widget painter's clip and
+// the engine's system clip (the part of a widget to paint) are combined here
+// in client coordinates, then placed on the target like everything else.
+class ForwardEngine : public QPaintEngine {
+public:
+    ForwardEngine(QPainter& target, const QTransform& placement, const QRectF& placedClip)
+        : QPaintEngine(QPaintEngine::AllFeatures), target_(target), placement_(placement), placedClip_(placedClip)
+    {
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& s) override
+    {
+        const QPaintEngine::DirtyFlags f = s.state();
+        if (f & DirtyPen) target_.setPen(s.pen());
+        if (f & DirtyBrush) target_.setBrush(s.brush());
+        if (f & DirtyBrushOrigin) target_.setBrushOrigin(s.brushOrigin());
+        if (f & DirtyBackground) target_.setBackground(s.backgroundBrush());
+        if (f & DirtyBackgroundMode) target_.setBackgroundMode(s.backgroundMode());
+        if (f & DirtyFont) target_.setFont(s.font());
+        if (f & DirtyTransform) transform_ = s.transform();
+        if (f & DirtyHints) target_.setRenderHints(s.renderHints(), true), target_.setRenderHints(~s.renderHints(), false);
+        if (f & DirtyCompositionMode) target_.setCompositionMode(s.compositionMode());
+        if (f & DirtyOpacity) target_.setOpacity(s.opacity());
+    }
+
+    void drawRects(const QRectF* rects, int count) override { prepare(); target_.drawRects(rects, count); }
+    void drawRects(const QRect* rects, int count) override { prepare(); target_.drawRects(rects, count); }
+    void drawLines(const QLineF* lines, int count) override { prepare(); target_.drawLines(lines, count); }
+    void drawLines(const QLine* lines, int count) override { prepare(); target_.drawLines(lines, count); }
+    void drawEllipse(const QRectF& r) override { prepare(); target_.drawEllipse(r); }
+    void drawEllipse(const QRect& r) override { prepare(); target_.drawEllipse(r); }
+    void drawPath(const QPainterPath& path) override { prepare(); target_.drawPath(path); }
+    void drawPoints(const QPointF* points, int count) override { prepare(); target_.drawPoints(points, count); }
+    void drawPoints(const QPoint* points, int count) override { prepare(); target_.drawPoints(points, count); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        prepare();
+        switch (mode) {
+        case PolylineMode: target_.drawPolyline(points, count); break;
+        case WindingMode: target_.drawPolygon(points, count, Qt::WindingFill); break;
+        case ConvexMode: target_.drawConvexPolygon(points, count); break;
+        case OddEvenMode: target_.drawPolygon(points, count, Qt::OddEvenFill); break;
+        }
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        QPolygonF poly;
+        poly.reserve(count);
+        for (int i = 0; i < count; ++i)
+            poly << QPointF(points[i]);
+        drawPolygon(poly.constData(), count, mode);
+    }
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override { prepare(); target_.drawPixmap(r, pm, sr); }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override { prepare(); target_.drawTiledPixmap(r, pm, s); }
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags flags) override
+    {
+        prepare();
+        target_.drawImage(r, image, sr, flags);
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override { prepare();
+        target_.drawTextItem(p, item); }
+
+private:
+    // Sets the target's clip (when it changed) and transform for the next
+    // command. The clip is asked of the widget painter each time: on a
+    // restore() it replays its clips to an engine like this one with the
+    // widget's offset applied twice, so the engine's own record would drift.
+    void prepare()
+    {
+        // An empty system clip means none; an empty clip of the widget's, nothing.
+        QRegion clip = systemClip();
+        bool clipped = !clip.isEmpty();
+        const QPainter* widgetPainter = painter();
+        if (widgetPainter && widgetPainter->hasClipping()) {
+            const QRegion own = transform_.map(widgetPainter->clipRegion());
+            clip = clipped ? clip & own : own;
+            clipped = true;
+        }
+        if (!clipSet_ || clipped != lastClipped_ || clip != lastClip_) {
+            clipSet_ = true;
+            lastClipped_ = clipped;
+            lastClip_ = clip;
+            target_.setTransform(QTransform());
+            target_.setClipRect(placedClip_, Qt::ReplaceClip);
+            target_.setTransform(placement_);
+            if (clipped)
+                target_.setClipRegion(clip, Qt::IntersectClip);
+        }
+        target_.setTransform(transform_ * placement_);
+    }
+
+    QPainter& target_;
+    QTransform placement_;   // client coordinates to the target's device
+    QRectF placedClip_;      // the placed picture, in target device coordinates
+    QTransform transform_;   // the widget painter's, client coordinates
+    QRegion lastClip_;       // the clip last set on the target, client coordinates
+    bool lastClipped_ = false;
+    bool clipSet_ = false;
+};
+
+// ------------------------------------------------------------ ForwardDevice
+// A paint device of the client area's size at the window's own resolution.
+class ForwardDevice : public QPaintDevice {
+public:
+    ForwardDevice(QWidget* window, QPainter& target, const QTransform& placement, const QRectF& placedClip)
+        : window_(window), engine_(target, placement, placedClip)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return window_->width();
+        case PdmHeight: return window_->height();
+        case PdmWidthMM: return window_->widthMM();
+        case PdmHeightMM: return window_->heightMM();
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: return window_->logicalDpiX();
+        case PdmDpiY: return window_->logicalDpiY();
+        case PdmPhysicalDpiX: return window_->physicalDpiX();
+        case PdmPhysicalDpiY: return window_->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QWidget* window_;
+    mutable ForwardEngine engine_;
+};
+
+}  // namespace
+
+void paintClient(QPainter& painter, QWidget* window, const QRect& target)
+{
+    const QSize client = window->size();
+    if (client.isEmpty() || target.isEmpty())
+        return;
+    const qreal sx = qreal(target.width()) / client.width();
+    const qreal sy = qreal(target.height()) / client.height();
+    QTransform placement = painter.worldTransform();
+    placement.translate(target.x(), target.y());
+    placement.scale(sx, sy);
+
+    painter.save();
+    // As the captured picture: white ground, the frame line, the content one
+    // pixel right and down, its last column and row cut off.
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.setTransform(placement);
+    painter.fillRect(QRect(QPoint(0, 0), client), Qt::white);
+    painter.fillRect(0, 0, client.width(), 1, Qt::black);
+    painter.fillRect(0, 0, 1, client.height(), Qt::black);
+    {
+        const QRectF placedClip = placement.mapRect(QRectF(QPoint(0, 0), client));
+        ForwardDevice device(window, painter, placement, placedClip);
+        QPainter p(&device);
+        window->render(&p, QPoint(1, 1), QRegion(), QWidget::DrawChildren);
+    }
+    painter.restore();
+}
+
+QRect printedRect(const PageWindow* window, QSize picture, const QPrinter& printer)
+{
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSize size = printedSize(window->printScaling(), picture, page.size(),
+                                   printer.logicalDpiX(), printer.logicalDpiY(), window->resolution());
+    return {QPoint(0, 0), size};
+}
+
+}  // namespace ui
