@@ -10,12 +10,20 @@
 #include "pagewindow.h"
 #include "printing.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QDebug>
+#include <QDebug>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ui {
@@ -32,6 +40,8 @@ public:
     ForwardEngine(QPainter& target, const QTransform& placement, const QRectF& placedClip)
         : QPaintEngine(QPaintEngine::AllFeatures), target_(target), placement_(placement), placedClip_(placedClip)
     {
+        const int device = target.device() ? target.device()->devType() : QInternal::UnknownDevice;
+        exact_ = !placement.isScaling() && (device == QInternal::Image || device == QInternal::Pixmap);
     }
 
     bool begin(QPaintDevice*) override { return true; }
@@ -87,10 +97,46 @@ public:
         prepare();
         target_.drawImage(r, image, sr, flags);
     }
-    void drawTextItem(const QPointF& p, const QTextItem& item) override { prepare();
-        target_.drawTextItem(p, item); }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        prepare();
+        if (!exact_ && isBitmapFont(item.font())) {
+            drawInOutlineFont(p, item);
+            return;
+        }
+        target_.drawTextItem(p, item);
+    }
 
 private:
+    // A face with bitmaps only ("MS Sans Serif") cannot be scaled or put
+    // into a PDF as a font; anywhere but 1:1 on a raster it is drawn in the
+    // outline face that stands in for it, stretched to the same width.
+    static bool isBitmapFont(const QFont& font)
+    {
+        static QHash<QString, bool> bitmap;
+        const QString family = QFontInfo(font).family();
+        auto it = bitmap.constFind(family);
+        if (it == bitmap.constEnd())
+            it = bitmap.insert(family, !QFontDatabase::isSmoothlyScalable(family));
+        return *it;
+    }
+
+    void drawInOutlineFont(const QPointF& p, const QTextItem& item)
+    {
+        QFont outline(QStringLiteral("Liberation Sans"));
+        outline.setPixelSize(std::max(1, item.font().pixelSize()));
+        outline.setBold(item.font().bold());
+        outline.setItalic(item.font().italic());
+        outline.setKerning(false);
+        const qreal natural = QFontMetricsF(outline).horizontalAdvance(item.text());
+        if (natural > 0 && item.width() > 0)
+            outline.setStretch(std::clamp(qRound(100 * item.width() / natural), 50, 200));
+        target_.save();
+        target_.setFont(outline);
+        target_.drawText(p, item.text());
+        target_.restore();
+    }
+
     // Sets the target's clip (when it changed) and transform for the next
     // command. The clip is asked of the widget painter each time: on a
     // restore() it replays its clips to an engine like this one with the
@@ -120,6 +166,7 @@ private:
     }
 
     QPainter& target_;
+    bool exact_;             // 1:1 on a raster: every command as the screen has it
     QTransform placement_;   // client coordinates to the target's device
     QRectF placedClip_;      // the placed picture, in target device coordinates
     QTransform transform_;   // the widget painter's, client coordinates
