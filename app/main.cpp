@@ -1,12 +1,28 @@
 // Corvalle Lyrabel — program entry: build the thirteen windows, show the lesson book.
+#include "app/booklet.h"
 #include "app/windowset.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
+    // --- worksheet booklet: --print-worksheets [--answers] [--printer NAME | --pdf FILE]
+    {
+        QStringList args;
+        for (int i = 0; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser cli;
+        app::addBookletOptions(cli);
+        cli.parse(args);
+        if (app::bookletRequested(cli))
+            return app::runBooklet(cli, argc, argv);
+    }
+    // --- end of the worksheet booklet
+
     ui::prepareFontEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(ui::applicationTitle));

@@ -12,6 +12,7 @@
 #include "workpages/scaleworkpages.h"
 #include "workpages/staffworkpages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace app {
@@ -90,6 +91,19 @@ WindowSet::WindowSet(Start start)
 }
 
 WindowSet::~WindowSet() = default;
+
+std::vector<ui::PageWindow*> WindowSet::worksheetsInBookOrder() const
+{
+    // The lesson pages' buttons are listed page by page; the Chord Workpage
+    // has two of them.
+    std::vector<ui::PageWindow*> out;
+    for (const Opens& o : workpageButtons) {
+        ui::PageWindow* w = window(o.instance);
+        if (std::find(out.begin(), out.end(), w) == out.end())
+            out.push_back(w);
+    }
+    return out;
+}
 
 ui::PageWindow* WindowSet::window(std::string_view instance) const
 {

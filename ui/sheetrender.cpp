@@ -37,12 +37,17 @@ namespace {
 // in client coordinates, then placed on the target like everything else.
 class ForwardEngine : public QPaintEngine {
 public:
-    ForwardEngine(QPainter& target, const QTransform& placement, const QRectF& placedClip)
-        : QPaintEngine(QPaintEngine::AllFeatures), target_(target), placement_(placement), placedClip_(placedClip)
+    ForwardEngine(QPainter& target, const QTransform& placement, const QRectF& placedClip, bool exact)
+        : QPaintEngine(QPaintEngine::AllFeatures),
+          target_(target), exact_(exact), placement_(placement), placedClip_(placedClip)
     {
-        const int device = target.device() ? target.device()->devType() : QInternal::UnknownDevice;
-        exact_ = !placement.isScaling() && (device == QInternal::Image || device == QInternal::Pixmap);
     }
+
+    // The widgets' painters are given this transform: none where the target
+    // takes the screen's pixels 1:1; elsewhere a turn too small to see, which
+    // stops the style from drawing buttons into cached pixmaps (it caches only
+    // under plain moves and scales). The engine turns it back.
+    QTransform tilt() const { return exact_ ? QTransform() : QTransform().rotate(1e-3); }
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -148,7 +153,7 @@ private:
         bool clipped = !clip.isEmpty();
         const QPainter* widgetPainter = painter();
         if (widgetPainter && widgetPainter->hasClipping()) {
-            const QRegion own = transform_.map(widgetPainter->clipRegion());
+            const QRegion own = widgetTransform().map(widgetPainter->clipRegion());
             clip = clipped ? clip & own : own;
             clipped = true;
         }
@@ -162,7 +167,17 @@ private:
             if (clipped)
                 target_.setClipRegion(clip, Qt::IntersectClip);
         }
-        target_.setTransform(transform_ * placement_);
+        target_.setTransform(widgetTransform() * placement_);
+    }
+
+    // The widget painter's transform in client coordinates, the tilt turned back.
+    QTransform widgetTransform() const
+    {
+        if (exact_)
+            return transform_;
+        QTransform t = transform_ * tilt().inverted();
+        // What is left of the turn is rounding: a plain move or scale again.
+        return QTransform(t.m11(), 0, 0, t.m22(), t.dx(), t.dy());
     }
 
     QPainter& target_;
@@ -179,11 +194,12 @@ private:
 // A paint device of the client area's size at the window's own resolution.
 class ForwardDevice : public QPaintDevice {
 public:
-    ForwardDevice(QWidget* window, QPainter& target, const QTransform& placement, const QRectF& placedClip)
-        : window_(window), engine_(target, placement, placedClip)
+    ForwardDevice(QWidget* window, QPainter& target, const QTransform& placement, const QRectF& placedClip, bool exact)
+        : window_(window), engine_(target, placement, placedClip, exact)
     {
     }
     QPaintEngine* paintEngine() const override { return &engine_; }
+    QTransform tilt() const { return engine_.tilt(); }
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -233,8 +249,11 @@ void paintClient(QPainter& painter, QWidget* window, const QRect& target)
     painter.fillRect(0, 0, 1, client.height(), Qt::black);
     {
         const QRectF placedClip = placement.mapRect(QRectF(QPoint(0, 0), client));
-        ForwardDevice device(window, painter, placement, placedClip);
+        const int type = painter.device() ? painter.device()->devType() : QInternal::UnknownDevice;
+        const bool exact = !placement.isScaling() && (type == QInternal::Image || type == QInternal::Pixmap);
+        ForwardDevice device(window, painter, placement, placedClip, exact);
         QPainter p(&device);
+        p.setTransform(device.tilt());
         window->render(&p, QPoint(1, 1), QRegion(), QWidget::DrawChildren);
     }
     painter.restore();
