@@ -3,6 +3,7 @@
 
 #include "lessons/lessonbook.h"
 #include "ui/printing.h"
+#include "ui/printpreview.h"
 #include "ui/workpageframe.h"
 #include "workpages/beatworkpages.h"
 #include "workpages/chordworkpage.h"
@@ -81,6 +82,7 @@ WindowSet::WindowSet(Start start)
     for (std::size_t i = 1; i < windows_.size(); ++i) {
         ui::PageWindow* w = windows_[i].get();
         w->bind(ui::printAction, [w] { ui::printWindow(w); });
+        ui::installPrintPreview(w, [this] { return worksheetsInBookOrder(); });
     }
     if (start == Start::WorkpagesAfterFirstPaint) {
         book->afterFirstPaint([this] {

@@ -6,18 +6,50 @@
 #include "sheetrender.h"
 #include "snapshot.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 
 namespace ui {
 
 namespace {
 
+// Eats focus events while a sheet is switched to and back, and puts the
+// focus back where it was: a page being hidden would otherwise move the focus
+// off a field on it, and the field would drop the learner's selection.
+class FocusKept : public QObject {
+public:
+    explicit FocusKept(PageWindow* window)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == window)
+            focus_ = focus;
+        qApp->installEventFilter(this);
+    }
+    ~FocusKept() override
+    {
+        if (focus_ && QApplication::focusWidget() != focus_)
+            focus_->setFocus(Qt::OtherFocusReason);
+        qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    }
+
+private:
+    QPointer<QWidget> focus_;
+};
+
 // Selects a sheet and the answer keys' tabs for one page, and puts back on
 // leaving what the window showed, so printing changes nothing the learner sees.
 class SheetShown {
 public:
-    SheetShown(PageWindow* window, int sheet, AnswerKeys keys)
+    SheetShown(PageWindow* window, int sheet, AnswerKeys keys) : focus_(window)
     {
         sheets_ = window->element<Notebook>(QStringLiteral("Sheets"));
         if (sheets_) {
@@ -42,6 +74,7 @@ public:
     SheetShown& operator=(const SheetShown&) = delete;
 
 private:
+    FocusKept focus_;  // destroyed last: the sheet is back before the focus is
     Notebook* sheets_ = nullptr;
     int sheetWas_ = 0;
     std::vector<std::pair<Notebook*, int>> keysWere_;
