@@ -6,6 +6,8 @@
 #include "ui/printing.h"
 #include "ui/sheetrender.h"
 
+#include <QDir>
+#include <tuple>
 #include <QPainter>
 #include <QPrinter>
 
@@ -38,7 +40,6 @@ class SheetRenderTest : public QObject {
 private slots:
     void equalsCaptureAt96Dpi_data();
     void equalsCaptureAt96Dpi();
-    void scratchPdf();
 };
 
 void SheetRenderTest::equalsCaptureAt96Dpi_data()
@@ -66,37 +67,30 @@ void SheetRenderTest::equalsCaptureAt96Dpi()
     app::WindowSet set;
     PageWindow* w = set.window(instance.toStdString());
     applyState(w, {.sheet = sheet, .answers = answers});
+    auto render = [w] {
+        QImage image(w->size(), QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter p(&image);
+        paintClient(p, w, image.rect());
+        return image;
+    };
+    // The booklet renders windows never shown; the preview, windows on the
+    // screen (where the focused field shows its frame and caret).
+    const QImage neverShown = render();
+    const QImage capturedBefore = captureClient(w);
+    w->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     const QImage captured = captureClient(w);
-    QImage rendered(captured.size(), QImage::Format_RGB32);
-    rendered.fill(Qt::red);
-    {
-        QPainter p(&rendered);
-        paintClient(p, w, rendered.rect());
-    }
-    const QString diff = compareImages(rendered, captured);
-    if (!diff.isEmpty()) {
-        rendered.save(QStringLiteral("/tmp/render-%1-%2-%3.png").arg(instance).arg(sheet).arg(answers));
-        captured.save(QStringLiteral("/tmp/capture-%1-%2-%3.png").arg(instance).arg(sheet).arg(answers));
-    }
-    QVERIFY2(diff.isEmpty(), qPrintable(diff));
-}
-
-void SheetRenderTest::scratchPdf()
-{
-    app::WindowSet set;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName("/tmp/scratch.pdf");
-    QPainter p(&printer);
-    bool first = true;
-    for (std::size_t i = 1; i < set.windows().size(); ++i) {
-        PageWindow* w = set.windows()[i].get();
-        for (int s = 1; s <= sheetCount(w); ++s) {
-            if (!first) printer.newPage();
-            first = false;
-            applyState(w, {.sheet = s, .answers = true});
-            paintClient(p, w, printedRect(w, w->size(), printer));
+    const QImage shown = render();
+    for (const auto& [what, rendered, expected] : {std::tuple{"never shown", neverShown, capturedBefore},
+                                                   std::tuple{"shown", shown, captured}}) {
+        const QString diff = compareImages(rendered, expected);
+        if (!diff.isEmpty()) {
+            const QString base = QStringLiteral("%1/sheetrender-%2-%3-%4").arg(QDir::tempPath(), instance).arg(sheet).arg(answers);
+            rendered.save(base + QStringLiteral("-rendered.png"));
+            expected.save(base + QStringLiteral("-captured.png"));
         }
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(what), diff)));
     }
 }
 
