@@ -6,6 +6,7 @@
 #include "app/windowset.h"
 #include "ui/booklet.h"
 #include "ui/printing.h"
+#include "ui/sheetrender.h"
 #include "ui/workpageframe.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -165,6 +167,7 @@ private slots:
     void existingPdfIsReplacedWhole();
     void placementOnThePage_data();
     void placementOnThePage();
+    void textKeepsItsSizeAtPrinterResolution();
     void commandLineErrors_data();
     void commandLineErrors();
     void noDefaultPrinter();
@@ -306,6 +309,52 @@ void BookletTest::placementOnThePage()
                             .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
     if (scaling == PrintScaling::FitToPage)  // fills one side of the printable area
         QVERIFY(dots.width() == printable.width() || dots.height() == printable.height());
+}
+
+void BookletTest::textKeepsItsSizeAtPrinterResolution()
+{
+    // Fonts are sized in pixels: on a 1200-dpi page a caption must still span
+    // its width on the screen times the page's scale, not 1200/96 of it.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    app::WindowSet set;
+    PageWindow* w = set.window("mcmc");
+    const QString caption = QStringLiteral("Use the keyboard below to decide how to make each chord.");
+    QRect box;
+    for (const Canvas::Drawn& d : w->drawn())
+        if (QString::fromStdString(d.element.caption) == caption)
+            box = QRect(d.element.box.x, d.element.box.y, d.element.box.w, d.element.box.h);
+    QVERIFY(!box.isEmpty());
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(false);
+    QPainter painter(&printer);
+    paintSheets(printer, painter, {{w, -1}}, AnswerKeys::AsShown);
+    QVERIFY(painter.end());
+
+    // Word boxes in points; the line's words run from "Use" to "chord.".
+    const QString html = poppler(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    double left = -1, right = -1;
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        if (m.captured(5) == QLatin1String("Use") && left < 0)
+            left = m.captured(1).toDouble();
+        if (m.captured(5) == QLatin1String("chord.") && right < 0)
+            right = m.captured(3).toDouble();
+    }
+    QVERIFY2(left >= 0 && right > left, qPrintable(html.left(2000)));
+    const QRect printable = printer.pageLayout().paintRectPixels(1200);
+    const double pointsPerPixel = printedRect(w, w->size(), printer).width() / double(w->width()) * 72.0 / 1200.0;
+    const double expectedLeft = printable.x() * 72.0 / 1200.0 + (box.x() + 1) * pointsPerPixel;
+    const double expectedWidth = box.width() * pointsPerPixel;
+    QVERIFY2(std::abs(left - expectedLeft) < 2.0, qPrintable(QStringLiteral("starts at %1 pt, expected %2").arg(left).arg(expectedLeft)));
+    QVERIFY2(std::abs((right - left) - expectedWidth) < expectedWidth * 0.03,
+             qPrintable(QStringLiteral("%1 pt wide, expected %2").arg(right - left).arg(expectedWidth)));
 }
 
 void BookletTest::commandLineErrors_data()
