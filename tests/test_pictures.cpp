@@ -104,6 +104,9 @@ private slots:
     void okGlyphIsALitGreenTick();
     void faceFeaturesSitInTheirBoxes();
     void mascotGroundAndNote();
+
+    void variantsAreThePicturesAtTheirRatio_data();
+    void variantsAreThePicturesAtTheirRatio();
 };
 
 // ------------------------------------------------------------ every picture
@@ -134,6 +137,8 @@ void TestPictures::drawingCodeMakesTheCommittedPictures_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QImage>("drawn");
     for (const assets::Picture& p : assets::allPictures())
+        QTest::newRow(p.file) << QString::fromLatin1(p.file) << p.image;
+    for (const assets::Picture& p : assets::scaledPictures())
         QTest::newRow(p.file) << QString::fromLatin1(p.file) << p.image;
 }
 
@@ -168,8 +173,9 @@ void TestPictures::drawingCodeMakesTheCommittedPictures() {
 
 void TestPictures::blackAndWhiteOnly_data() {
     QTest::addColumn<QString>("file");
-    for (const char* f : {"grandstaff.png", "grandstaff34.png", "restis.png", "restis8.png", "restis16.png"})
-        QTest::newRow(f) << QString::fromLatin1(f);
+    for (const char* f : {"grandstaff", "grandstaff34", "restis", "restis8", "restis16"})
+        for (const char* variant : {".png", "@2x.png", "@3x.png"})
+            QTest::newRow((f + QString::fromLatin1(variant)).toLatin1()) << f + QString::fromLatin1(variant);
 }
 
 void TestPictures::blackAndWhiteOnly() {
@@ -484,6 +490,57 @@ void TestPictures::mascotGroundAndNote() {
             used.insert(mascot.pixel(x, y));
     for (QRgb c : {0xFFFFFF00u, 0xFF0000FFu, 0xFFFF0000u})
         QVERIFY2(used.count(c), qPrintable(rgbName(c)));
+}
+
+// ------------------------------------------------------- hi-DPI variants
+
+void TestPictures::variantsAreThePicturesAtTheirRatio_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<bool>("hardEdged");  // keeps to the colours of its 96-dpi picture
+    QTest::addColumn<double>("tolerance"); // share of pixels that may differ when reduced
+    struct Row { const char* name; bool hardEdged; double tolerance; };
+    for (const Row& r : {Row{"okglyph", true, 0.0}, Row{"face", true, 0.02}, Row{"mascot", false, 0.04},
+                         Row{"grandstaff", true, 0.02}, Row{"grandstaff34", true, 0.02},
+                         Row{"restis", true, 0.06}, Row{"restis8", true, 0.06}, Row{"restis16", true, 0.06}})
+        for (int ratio : {2, 3})
+            QTest::addRow("%s@%dx", r.name, ratio) << QString::fromLatin1(r.name) << ratio << r.hardEdged << r.tolerance;
+}
+
+// A variant is its picture drawn with `ratio` pixels per picture pixel: its
+// size is exactly that many times larger, a hard-edged picture keeps to its
+// own colours, and reduced again (each block's middle pixel) it matches the
+// 96-dpi picture but for a few edge pixels.
+void TestPictures::variantsAreThePicturesAtTheirRatio() {
+    QFETCH(QString, name);
+    QFETCH(int, ratio);
+    QFETCH(bool, hardEdged);
+    QFETCH(double, tolerance);
+    const QImage base = committed(name + ".png");
+    const QImage variant = committed(QString("%1@%2x.png").arg(name).arg(ratio));
+    QVERIFY2(!variant.isNull(), qPrintable("no variant for " + name));
+    QCOMPARE(variant.size(), base.size() * ratio);
+    if (hardEdged) {
+        std::set<QRgb> colours;
+        for (int y = 0; y < base.height(); ++y)
+            for (int x = 0; x < base.width(); ++x)
+                colours.insert(base.pixel(x, y));
+        for (int y = 0; y < variant.height(); ++y)
+            for (int x = 0; x < variant.width(); ++x)
+                if (!colours.count(variant.pixel(x, y)))
+                    QFAIL(qPrintable(QString("(%1, %2) is %3, not a colour of %4.png")
+                                         .arg(x).arg(y).arg(rgbName(variant.pixel(x, y)), name)));
+    }
+    int differing = 0;
+    for (int y = 0; y < base.height(); ++y)
+        for (int x = 0; x < base.width(); ++x) {
+            const QRgb a = base.pixel(x, y), b = variant.pixel(x * ratio + ratio / 2, y * ratio + ratio / 2);
+            const int distance = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                 std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            differing += distance > 96;
+        }
+    const double share = double(differing) / (base.width() * base.height());
+    QVERIFY2(share <= tolerance, qPrintable(QString("%1% of the pixels differ").arg(share * 100, 0, 'f', 2)));
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

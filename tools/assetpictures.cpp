@@ -45,14 +45,18 @@ struct Ink {
 
 // Paints a pixel map with its top-left corner at `at`. Characters without an
 // ink (' ', '.') leave the picture as it is.
+// With `scale` > 1 every map pixel becomes a scale × scale block, `at` being
+// in map pixels.
 void stamp(QImage& img, QPoint at, std::initializer_list<const char*> rows,
-           std::initializer_list<Ink> inks) {
+           std::initializer_list<Ink> inks, int scale = 1) {
     int y = at.y();
     for (const char* row : rows) {
         for (int i = 0; row[i] != '\0'; ++i) {
             for (const Ink& ink : inks)
                 if (ink.key == row[i])
-                    img.setPixel(at.x() + i, y, ink.colour);
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx)
+                            img.setPixel((at.x() + i) * scale + dx, y * scale + dy, ink.colour);
         }
         ++y;
     }
@@ -79,12 +83,15 @@ public:
         double x, y, width;  // a point on the stroke's centre line and the brush width there
     };
 
-    explicit InkCanvas(QImage& target)
+    // `scale`: target pixels per picture pixel (2 and 3 for the hi-DPI variants);
+    // coordinates stay picture coordinates.
+    explicit InkCanvas(QImage& target, int scale = 1)
         : target_(target),
+          scale_(scale),
           fine_(target.size() * kScale, QImage::Format_Grayscale8) {
         fine_.fill(255);
         painter_.begin(&fine_);
-        painter_.scale(kScale, kScale);
+        painter_.scale(kScale * scale, kScale * scale);
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(Qt::black);
     }
@@ -111,7 +118,7 @@ public:
             const Node& p2 = n[i + 1];
             const Node& p3 = n[std::min(i + 2, last)];
             const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
-            const int steps = std::max(4, int(length * kScale * 2));
+            const int steps = std::max(4, int(length * kScale * 2 * scale_));
             for (int s = 0; s <= steps; ++s) {
                 const double t = double(s) / steps;
                 const double x = catmullRom(p0.x, p1.x, p2.x, p3.x, t);
@@ -147,6 +154,7 @@ private:
     }
 
     QImage& target_;
+    int scale_;
     QImage fine_;
     QPainter painter_;
 };
@@ -278,10 +286,11 @@ void drawSmilingHead(QPainter& p, QPointF centre, double rx, double ry, double t
 
 // A tall oval, white on the left and pale yellow on the right, with a black
 // cartoon note over it: one stem, a flag, and two smiling heads.
-QImage drawMascot() {
-    QImage img(159, 232, QImage::Format_RGB32);
+QImage drawMascot(int scale) {
+    QImage img(159 * scale, 232 * scale, QImage::Format_RGB32);
     img.fill(purple);
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
 
@@ -317,18 +326,19 @@ QImage drawMascot() {
 // A black disc on purple with aqua eyes and a red smile. The page lays the
 // pupils over the eyes as separate shapes, so the eyes here are plain.
 // Hard-edged so that it keeps to the 16 standard colours.
-QImage drawFace() {
-    QImage img(100, 100, QImage::Format_RGB32);
+QImage drawFace(int scale) {
+    QImage img(100 * scale, 100 * scale, QImage::Format_RGB32);
     img.fill(purple);
+    const QTransform toPixels = QTransform::fromScale(scale, scale);
 
     QPainterPath disc;
     disc.addEllipse(QRectF(0, 0, 100, 100));
-    fillPixelCentres(img, disc, black);
+    fillPixelCentres(img, toPixels.map(disc), black);
 
     QPainterPath eyes;
     eyes.addEllipse(QRectF(24, 33, 15, 19));  // left eye, pixels x 24–38, y 33–51
     eyes.addEllipse(QRectF(60, 33, 14, 19));  // right eye, pixels x 60–73, y 33–51
-    fillPixelCentres(img, eyes, aqua);
+    fillPixelCentres(img, toPixels.map(eyes), aqua);
 
     // Mouth, pixels x 22–78, y 66–82: a thick arc with rounded corners.
     const QRectF mouthOval(50.5 - 25.8, 66 - 14, 2 * 25.8, 2 * 14);
@@ -338,7 +348,7 @@ QImage drawFace() {
     QPainterPathStroker pen;
     pen.setWidth(6);
     pen.setCapStyle(Qt::RoundCap);
-    fillPixelCentres(img, pen.createStroke(mouthLine), red);
+    fillPixelCentres(img, toPixels.map(pen.createStroke(mouthLine)), red);
     return img;
 }
 
@@ -413,7 +423,7 @@ void drawBassClef(InkCanvas& ink) {
 }
 
 // Bold 3 over bold 4, each eight columns wide at x 39–46.
-void drawTimeSignature(QImage& img) {
+void drawTimeSignature(QImage& img, int scale) {
     const auto inks = {Ink{'#', black}};
     stamp(img, {39, 13}, {   // y 13–23
         ".######.",
@@ -427,7 +437,7 @@ void drawTimeSignature(QImage& img) {
         "......##",
         "##....##",
         ".######.",
-    }, inks);
+    }, inks, scale);
     stamp(img, {39, 31}, {   // y 31–42
         ".....##.",
         "....###.",
@@ -441,25 +451,26 @@ void drawTimeSignature(QImage& img) {
         ".....##.",
         ".....##.",
         ".....##.",
-    }, inks);
+    }, inks, scale);
 }
 
 }  // namespace
 
 // Treble staff above bass staff, an opening line, two bar lines and the two
 // clefs; the second variant adds 3/4 on the treble staff. Pure black and white.
-QImage drawGrandStaff(bool withTimeSignature) {
-    QImage img = whiteImage(343, 114);
+QImage drawGrandStaff(bool withTimeSignature, int scale) {
+    QImage img = whiteImage(343 * scale, 114 * scale);
     {
         QPainter p(&img);
+        p.scale(scale, scale);
         for (int row : {11, 19, 27, 35, 44, 78, 86, 94, 102, 111})
             p.fillRect(0, row, 343, 2, QColor(black));   // staff lines, 2 px
         for (int column : {0, 149, 304})
             p.fillRect(column, 11, 2, 102, QColor(black));  // rows 11–112
     }
     if (withTimeSignature)
-        drawTimeSignature(img);
-    InkCanvas ink(img);
+        drawTimeSignature(img, scale);
+    InkCanvas ink(img, scale);
     drawTrebleClef(ink);
     drawBassClef(ink);
     ink.commit();
@@ -470,9 +481,9 @@ QImage drawGrandStaff(bool withTimeSignature) {
 
 // Quarter rest: a thin stroke down to the right into a wedge, back to the
 // left, and a hook at the bottom open to the right with a thin tail.
-QImage drawQuarterRest() {
-    QImage img = whiteImage(20, 42);
-    InkCanvas ink(img);
+QImage drawQuarterRest(int scale) {
+    QImage img = whiteImage(20 * scale, 42 * scale);
+    InkCanvas ink(img, scale);
     ink.stroke({{4.2, 1.5, 1.5}, {7.5, 5.5, 2.0}, {10.5, 9.5, 2.8}});
     ink.polygon({{9.3, 8}, {16.6, 17.3}, {8.6, 25.8}, {4.3, 19.5}});  // the wedge, 11 px across
     ink.stroke({{8.4, 24.2, 3.2}, {11.5, 28.5, 3.6}, {14.5, 32.5, 3.8}});  // back to the left, then down
@@ -484,9 +495,9 @@ QImage drawQuarterRest() {
 
 // Eighth rest: a round blob at the top left whose stroke curls up to the top
 // right, and from there a straight stroke down to the bottom-left corner.
-QImage drawEighthRest() {
-    QImage img = whiteImage(25, 49);
-    InkCanvas ink(img);
+QImage drawEighthRest(int scale) {
+    QImage img = whiteImage(25 * scale, 49 * scale);
+    InkCanvas ink(img, scale);
     ink.disc(5, 6, 4, 4);  // pixels x 1–8
     ink.stroke({{7, 9.5, 2.6}, {12, 10.8, 2.4}, {17.5, 8.5, 2.4}, {22.5, 3, 2.4}});
     ink.stroke({{22.5, 3, 3.6}, {4, 47.5, 3.6}});
@@ -496,9 +507,9 @@ QImage drawEighthRest() {
 
 // Sixteenth rest: the eighth rest with a second blob and curl 11 px lower,
 // both joining one longer diagonal stroke.
-QImage drawSixteenthRest() {
-    QImage img = whiteImage(29, 55);
-    InkCanvas ink(img);
+QImage drawSixteenthRest(int scale) {
+    QImage img = whiteImage(29 * scale, 55 * scale);
+    InkCanvas ink(img, scale);
     const double topX = 26.5, topY = 3, footX = 4, footY = 53.5;
     // The lower blob sits 11 rows down and as far left as the diagonal moves
     // in 11 rows (rounded so that both blobs cover whole pixels).
@@ -526,6 +537,35 @@ std::vector<Picture> allPictures() {
         {"restis.png", drawQuarterRest()},
         {"restis8.png", drawEighthRest()},
         {"restis16.png", drawSixteenthRest()},
+    };
+}
+
+// ------------------------------------------------- hi-DPI picture variants
+
+// The OK glyph is pixel art: its variants repeat each pixel.
+QImage drawOkGlyph(int scale) {
+    const QImage glyph = drawOkGlyph();
+    return glyph.scaled(glyph.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+std::vector<Picture> scaledPictures() {
+    return {
+        {"okglyph@2x.png", drawOkGlyph(2)},
+        {"okglyph@3x.png", drawOkGlyph(3)},
+        {"mascot@2x.png", drawMascot(2)},
+        {"mascot@3x.png", drawMascot(3)},
+        {"face@2x.png", drawFace(2)},
+        {"face@3x.png", drawFace(3)},
+        {"grandstaff@2x.png", drawGrandStaff(false, 2)},
+        {"grandstaff@3x.png", drawGrandStaff(false, 3)},
+        {"grandstaff34@2x.png", drawGrandStaff(true, 2)},
+        {"grandstaff34@3x.png", drawGrandStaff(true, 3)},
+        {"restis@2x.png", drawQuarterRest(2)},
+        {"restis@3x.png", drawQuarterRest(3)},
+        {"restis8@2x.png", drawEighthRest(2)},
+        {"restis8@3x.png", drawEighthRest(3)},
+        {"restis16@2x.png", drawSixteenthRest(2)},
+        {"restis16@3x.png", drawSixteenthRest(3)},
     };
 }
 

@@ -2,7 +2,8 @@
 //
 // Usage: draw-assets OUTDIR
 //   Writes icon.png, okglyph.png, mascot.png, face.png, grandstaff.png,
-//   grandstaff34.png, restis.png, restis8.png and restis16.png into OUTDIR.
+//   grandstaff34.png, restis.png, restis8.png and restis16.png into OUTDIR,
+//   and their @2x and @3x variants (all but the icon).
 //   Run it on assets/ after changing the drawing code (assetpictures.cpp) and
 //   commit the PNGs with the change; test_pictures compares the two.
 #include "assetpictures.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,7 +25,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     int failures = 0;
-    for (const assets::Picture& picture : assets::allPictures()) {
+    std::vector<assets::Picture> pictures = assets::allPictures();
+    for (assets::Picture& scaled : assets::scaledPictures())
+        pictures.push_back(std::move(scaled));
+    for (const assets::Picture& picture : pictures) {
         const QString path = out.filePath(QString::fromLatin1(picture.file));
         if (!picture.image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

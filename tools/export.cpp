@@ -4,6 +4,11 @@
 //   corvalle-export --window LessonBook --page 13 --show cpexam --out example.png
 //   corvalle-export --window btb --sheet 2 --dump btb2.txt
 //   corvalle-export --all DIR     every lesson page and every sheet, covered and uncovered
+//   corvalle-export --scale 1.5 --window LessonBook --out welcome.png
+//
+// --scale F renders on a screen of device pixel ratio F (1.25, 1.5, 2, 3...):
+// the same painting the program does on such a screen, the picture being the
+// designed size times F, rounded.
 //
 // File names written by --all:
 //   LessonBook-pageNN.png                  lesson page NN (01..14)
@@ -20,9 +25,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -70,12 +78,59 @@ bool exportAll(const app::WindowSet& windows, const QString& dir)
     return ok;
 }
 
+// The value of --scale, read before QApplication exists (the screen's pixel
+// ratio is fixed when the platform starts); 1 when not given, 0 when invalid.
+double scaleArgument(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            value = argv[i + 1];
+        else if (std::strncmp(argv[i], "--scale=", 8) == 0)
+            value = argv[i] + 8;
+        if (value) {
+            bool ok = false;
+            const double f = QByteArray(value).toDouble(&ok);
+            return ok && f >= 0.5 && f <= 8 ? f : 0;
+        }
+    }
+    return 1;
+}
+
+// An offscreen screen of device pixel ratio `scale`, large enough for every
+// window, described in a configuration file in `dir`.
+QByteArray offscreenPlatform(const QTemporaryDir& dir, double scale)
+{
+    const QString path = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(QStringLiteral(R"({"windowFrameMargins":false,"screens":[{"name":"S","x":0,"y":0,)"
+                           R"("width":%1,"height":%1,"logicalDpi":96,"dpr":%2}]})")
+                .arg(qRound(4000 * scale)).arg(scale, 0, 'g', 6).toUtf8());
+    return "offscreen:configfile=" + QFile::encodeName(path);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const double scale = scaleArgument(argc, argv);
+    if (scale <= 0) {
+        std::fprintf(stderr, "corvalle-export: --scale takes a factor from 0.5 to 8 (1.25, 1.5, 2, 3...)\n");
+        return 2;
+    }
+    QTemporaryDir screenDir;
+    if (scale != 1) {
+        const QByteArray platform = screenDir.isValid() ? offscreenPlatform(screenDir, scale) : QByteArray();
+        if (platform.isEmpty()) {
+            std::fprintf(stderr, "corvalle-export: cannot set up a screen of scale %g\n", scale);
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", platform);
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     ui::prepareFontEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvalle-export"));
@@ -93,7 +148,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption out({"o", "out"}, "PNG file to write.", "file");
     const QCommandLineOption dump("dump", "Write the window's element list as text.", "file");
     const QCommandLineOption all("all", "Write every page and sheet into a folder.", "dir");
-    cli.addOptions({window, page, sheet, answers, show, out, dump, all});
+    const QCommandLineOption scaleOption("scale", "Render at this many device pixels per design pixel (1.25, 1.5, 2, 3).", "F", "1");
+    cli.addOptions({window, page, sheet, answers, show, out, dump, all, scaleOption});
     cli.process(app);
 
     app::WindowSet windows;

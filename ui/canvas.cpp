@@ -2,6 +2,7 @@
 #include "canvas.h"
 
 #include "fonts.h"
+#include "paintscale.h"
 #include "shapes.h"
 
 #include <QMouseEvent>
@@ -118,10 +119,10 @@ void Canvas::paintEvent(QPaintEvent* event)
     if (isPanel_) {
         if (bevel_) {
             const QPalette& pal = palette();
-            p.fillRect(0, 0, width(), 1, pal.color(QPalette::Light));
-            p.fillRect(0, 0, 1, height(), pal.color(QPalette::Light));
-            p.fillRect(0, height() - 1, width(), 1, pal.color(QPalette::Dark));
-            p.fillRect(width() - 1, 0, 1, height(), pal.color(QPalette::Dark));
+            fillSnapped(p, QRect(0, 0, width(), 1), pal.color(QPalette::Light));
+            fillSnapped(p, QRect(0, 0, 1, height()), pal.color(QPalette::Light));
+            fillSnapped(p, QRect(0, height() - 1, width(), 1), pal.color(QPalette::Dark));
+            fillSnapped(p, QRect(width() - 1, 0, 1, height()), pal.color(QPalette::Dark));
         }
         if (!caption_.empty()) {
             p.setFont(toQFont(captionFont_));

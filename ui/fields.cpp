@@ -2,6 +2,7 @@
 #include "fields.h"
 
 #include "fonts.h"
+#include "paintscale.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -102,19 +103,19 @@ void TickBox::paintEvent(QPaintEvent*)
     const QPalette& pal = palette();
     // Sunken 13×13 box: shadow and dark edges top-left, light and face edges
     // bottom-right, so the box shows on a white key as well as on a black one.
-    p.fillRect(0, top, 13, 13, pal.color(QPalette::Light));
-    p.fillRect(1, top + 1, 11, 11, pal.color(QPalette::Button));
-    p.fillRect(0, top, 12, 1, pal.color(QPalette::Mid));
-    p.fillRect(0, top, 1, 12, pal.color(QPalette::Mid));
-    p.fillRect(1, top + 1, 10, 1, pal.color(QPalette::Shadow));
-    p.fillRect(1, top + 1, 1, 10, pal.color(QPalette::Shadow));
-    p.fillRect(2, top + 2, 9, 9, isDown() ? pal.color(QPalette::Button) : QColor(Qt::white));
+    fillSnapped(p, QRect(0, top, 13, 13), pal.color(QPalette::Light));
+    fillSnapped(p, QRect(1, top + 1, 11, 11), pal.color(QPalette::Button));
+    fillSnapped(p, QRect(0, top, 12, 1), pal.color(QPalette::Mid));
+    fillSnapped(p, QRect(0, top, 1, 12), pal.color(QPalette::Mid));
+    fillSnapped(p, QRect(1, top + 1, 10, 1), pal.color(QPalette::Shadow));
+    fillSnapped(p, QRect(1, top + 1, 1, 10), pal.color(QPalette::Shadow));
+    fillSnapped(p, QRect(2, top + 2, 9, 9), isDown() ? pal.color(QPalette::Button) : QColor(Qt::white));
     if (isChecked()) {
         // A 7-px tick, three pixels thick.
         for (int i = 0; i < 7; ++i) {
             const int x = 3 + i;
             const int y = top + (i < 3 ? 5 + i : 9 - (i - 2));
-            p.fillRect(x, y, 1, 3, Qt::black);
+            fillSnapped(p, QRect(x, y, 1, 3), QColor(Qt::black));
         }
     }
     if (!text().isEmpty()) {

@@ -2,6 +2,7 @@
 #include "notebook.h"
 
 #include "fonts.h"
+#include "paintscale.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -153,14 +154,14 @@ void TabStrip::paintTab(QPainter& p, int index, bool selected)
     if (selected)
         r.adjust(-2, -2, 2, 1);  // raised, and joined to the page frame below
     const QPalette& pal = palette();
-    p.fillRect(r.adjusted(1, 1, -1, 0), pal.color(QPalette::Button));
+    fillSnapped(p, r.adjusted(1, 1, -1, 0), pal.color(QPalette::Button));
     // Light top and left edges with rounded corners, shadow on the right.
-    p.fillRect(r.left(), r.top() + 2, 1, r.height() - 2, pal.color(QPalette::Light));
-    p.fillRect(r.left() + 1, r.top() + 1, 1, 1, pal.color(QPalette::Light));
-    p.fillRect(r.left() + 2, r.top(), r.width() - 4, 1, pal.color(QPalette::Light));
-    p.fillRect(r.right() - 1, r.top() + 1, 1, 1, pal.color(QPalette::Shadow));
-    p.fillRect(r.right(), r.top() + 2, 1, r.height() - 2, pal.color(QPalette::Shadow));
-    p.fillRect(r.right() - 1, r.top() + 2, 1, r.height() - 2, pal.color(QPalette::Dark));
+    fillSnapped(p, QRect(r.left(), r.top() + 2, 1, r.height() - 2), pal.color(QPalette::Light));
+    fillSnapped(p, QRect(r.left() + 1, r.top() + 1, 1, 1), pal.color(QPalette::Light));
+    fillSnapped(p, QRect(r.left() + 2, r.top(), r.width() - 4, 1), pal.color(QPalette::Light));
+    fillSnapped(p, QRect(r.right() - 1, r.top() + 1, 1, 1), pal.color(QPalette::Shadow));
+    fillSnapped(p, QRect(r.right(), r.top() + 2, 1, r.height() - 2), pal.color(QPalette::Shadow));
+    fillSnapped(p, QRect(r.right() - 1, r.top() + 2, 1, r.height() - 2), pal.color(QPalette::Dark));
     p.setPen(pal.color(QPalette::ButtonText));
     const QRect text = selected ? r.adjusted(0, 0, 0, -2) : r.adjusted(0, 1, 0, 0);
     p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, tabs_[static_cast<std::size_t>(index)].caption);
@@ -332,13 +333,13 @@ void Notebook::paintEvent(QPaintEvent*)
     // Raised frame round the page area, joined to the selected tab.
     const QPalette& pal = palette();
     const QRect frame(0, stripHeight_ - 4, width(), height() - stripHeight_ + 4);
-    p.fillRect(frame.adjusted(1, 1, -1, -1), pal.color(QPalette::Button));
-    p.fillRect(frame.left(), frame.top(), frame.width(), 1, pal.color(QPalette::Light));
-    p.fillRect(frame.left(), frame.top(), 1, frame.height(), pal.color(QPalette::Light));
-    p.fillRect(frame.left(), frame.bottom(), frame.width(), 1, pal.color(QPalette::Shadow));
-    p.fillRect(frame.right(), frame.top(), 1, frame.height(), pal.color(QPalette::Shadow));
-    p.fillRect(frame.left() + 1, frame.bottom() - 1, frame.width() - 2, 1, pal.color(QPalette::Dark));
-    p.fillRect(frame.right() - 1, frame.top() + 1, 1, frame.height() - 2, pal.color(QPalette::Dark));
+    fillSnapped(p, frame.adjusted(1, 1, -1, -1), pal.color(QPalette::Button));
+    fillSnapped(p, QRect(frame.left(), frame.top(), frame.width(), 1), pal.color(QPalette::Light));
+    fillSnapped(p, QRect(frame.left(), frame.top(), 1, frame.height()), pal.color(QPalette::Light));
+    fillSnapped(p, QRect(frame.left(), frame.bottom(), frame.width(), 1), pal.color(QPalette::Shadow));
+    fillSnapped(p, QRect(frame.right(), frame.top(), 1, frame.height()), pal.color(QPalette::Shadow));
+    fillSnapped(p, QRect(frame.left() + 1, frame.bottom() - 1, frame.width() - 2, 1), pal.color(QPalette::Dark));
+    fillSnapped(p, QRect(frame.right() - 1, frame.top() + 1, 1, frame.height() - 2), pal.color(QPalette::Dark));
 }
 
 }  // namespace ui

@@ -1,16 +1,21 @@
 // Corvalle Lyrabel — pixel-exact painting of shapes, labels and pictures.
 //
-// Shapes are rasterised here row by row rather than with QPainter's pens, so
-// that the outline rule holds to the pixel: the outline of width p covers the
-// outermost p pixels of the box (or of a circle's square), and a box whose
-// smaller side is at most 2p is solid outline colour across that side.
+// Shapes are rasterised here rather than with QPainter's pens, so that the
+// outline rule holds to the pixel: the outline of width p covers the outermost
+// p pixels of the box (or of a circle's square), and a box whose smaller side
+// is at most 2p is solid outline colour across that side. At design pixels
+// (96 dpi) the form is painted row by row; at any other resolution the same
+// rule is applied to device pixels and the form is painted as two paths, one
+// for the outline and one for the fill, which stay small in a PDF.
 #include "shapes.h"
 
 #include "fonts.h"
+#include "paintscale.h"
 
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -80,29 +85,43 @@ Span formSpan(ShapeForm form, int w, int h, int roundness, int row)
     return std::nullopt;
 }
 
-}  // namespace
+// The part of a shape's box its form covers: the box itself, or for a circle
+// the square of side S + p - 1 centred in the path area; and the corner
+// ellipses' size of a rounded rectangle.
+struct FormBox {
+    int x, y, w, h;
+    int roundness;
+    int pen;
+};
 
-void paintShape(QPainter& p, const Element& e, QPoint windowOrigin)
+FormBox formBox(const Element& e)
 {
     const int pw = std::clamp(e.outlineWidth, 1, 5);
     // The path runs p/2 inside the box, W × H; the outline is centred on it.
     const int W = e.box.w - pw + 1;
     const int H = e.box.h - pw + 1;
-    if (e.box.w <= 0 || e.box.h <= 0)
-        return;
-
-    // Outer box actually covered by the form.
-    int ox = e.box.x, oy = e.box.y, ow = e.box.w, oh = e.box.h;
-    int roundness = 0;
+    FormBox f{e.box.x, e.box.y, e.box.w, e.box.h, 0, pw};
     if (e.form == ShapeForm::Circle) {
         const int S = std::min(W, H);
-        ox += (W - S) / 2;
-        oy += (H - S) / 2;
-        ow = oh = S + pw - 1;
+        f.x += (W - S) / 2;
+        f.y += (H - S) / 2;
+        f.w = f.h = S + pw - 1;
     } else if (e.form == ShapeForm::RoundRect) {
-        roundness = std::max(0, std::min(W, H)) / 4;
+        f.roundness = std::max(0, std::min(W, H)) / 4;
     }
+    return f;
+}
 
+bool isHatchRow(QPoint windowOrigin, int y)
+{
+    return ((windowOrigin.y() + y) % 8 + 8) % 8 == 3;
+}
+
+// Design pixels: the form row by row, each row's outline and fill as runs.
+void paintShapeRows(QPainter& p, const Element& e, QPoint windowOrigin)
+{
+    const FormBox f = formBox(e);
+    const int pw = f.pen, ox = f.x, oy = f.y, ow = f.w, oh = f.h, roundness = f.roundness;
     const QColor outline = toQColor(e.outline);
     const QColor fill = toQColor(e.fill);
     const int iw = ow - 2 * pw, ih = oh - 2 * pw;  // inner form, inside the outline
@@ -122,10 +141,96 @@ void paintShape(QPainter& p, const Element& e, QPoint windowOrigin)
         const int innerRight = ox + pw + inner->second;
         p.fillRect(ox + outer->first, y, std::max(0, innerLeft - (ox + outer->first)), 1, outline);
         p.fillRect(innerRight + 1, y, std::max(0, ox + outer->second - innerRight), 1, outline);
-        const bool hatchRow = ((windowOrigin.y() + y) % 8 + 8) % 8 == 3;
-        if (e.fillStyle == FillStyle::Solid || (e.fillStyle == FillStyle::HorizontalHatch && hatchRow))
+        if (e.fillStyle == FillStyle::Solid || (e.fillStyle == FillStyle::HorizontalHatch && isHatchRow(windowOrigin, y)))
             p.fillRect(innerLeft, y, innerRight - innerLeft + 1, 1, fill);
     }
+}
+
+// The outline of a form in a device-pixel rectangle. Filled without
+// antialiasing, a device pixel is inside when its centre is: the same rule the
+// design-pixel rows follow, so a form keeps its shape at any resolution.
+QPainterPath formPath(ShapeForm form, const QRectF& r, QSizeF corner)
+{
+    QPainterPath path;
+    if (r.width() <= 0 || r.height() <= 0)
+        return path;
+    switch (form) {
+    case ShapeForm::Rectangle: path.addRect(r); break;
+    case ShapeForm::Circle:
+    case ShapeForm::Ellipse: path.addEllipse(r); break;
+    case ShapeForm::RoundRect:
+        if (corner.width() > 0 && corner.height() > 0)
+            path.addRoundedRect(r, corner.width() / 2, corner.height() / 2);
+        else
+            path.addRect(r);
+        break;
+    }
+    return path;
+}
+
+}  // namespace
+
+ShapePaths shapePaths(const Element& e, const QTransform& toDevice, QPoint windowOrigin)
+{
+    ShapePaths out;
+    if (e.box.w <= 0 || e.box.h <= 0)
+        return out;
+    const FormBox f = formBox(e);
+    const qreal sx = std::abs(toDevice.m11()), sy = std::abs(toDevice.m22());
+    // The form's box on whole device pixels; the outline round(p × scale) thick.
+    const QRectF d = toDevice.mapRect(QRectF(f.x, f.y, f.w, f.h));
+    const qreal left = std::round(d.left()), top = std::round(d.top());
+    const QRectF outer(QPointF(left, top), QPointF(std::max(left + 1, std::round(d.right())),
+                                                   std::max(top + 1, std::round(d.bottom()))));
+    const qreal penX = std::max<qreal>(1, std::round(f.pen * sx));
+    const qreal penY = std::max<qreal>(1, std::round(f.pen * sy));
+    const QRectF inner = outer.adjusted(penX, penY, -penX, -penY);
+    const QSizeF corner(std::round(f.roundness * sx), std::round(f.roundness * sy));
+    const QSizeF innerCorner(std::max<qreal>(0, corner.width() - 2 * penX),
+                             std::max<qreal>(0, corner.height() - 2 * penY));
+
+    out.outline = formPath(e.form, outer, corner);
+    const QPainterPath inside = formPath(e.form, inner, innerCorner);
+    if (inside.isEmpty())
+        return out;  // the outline covers the whole form
+    out.outline.addPath(inside);
+    out.outline.setFillRule(Qt::OddEvenFill);
+    if (e.fillStyle == FillStyle::Solid) {
+        out.fill = inside;
+    } else if (e.fillStyle == FillStyle::HorizontalHatch) {
+        // Hatch rows lie on the window's design rows; each is snapped to device rows.
+        QPainterPath rows;
+        for (int y = f.y + f.pen; y < f.y + f.h - f.pen; ++y) {
+            if (!isHatchRow(windowOrigin, y))
+                continue;
+            const qreal rowTop = std::round(toDevice.map(QPointF(0, y)).y());
+            const qreal rowBottom = std::max(rowTop + 1, std::round(toDevice.map(QPointF(0, y + 1)).y()));
+            rows.addRect(QRectF(QPointF(inner.left(), std::min(rowTop, rowBottom)),
+                                QPointF(inner.right(), std::max(rowTop, rowBottom))));
+        }
+        out.fill = e.form == ShapeForm::Rectangle ? rows : rows.intersected(inside);
+    }
+    return out;
+}
+
+void paintShape(QPainter& p, const Element& e, QPoint windowOrigin)
+{
+    if (e.box.w <= 0 || e.box.h <= 0)
+        return;
+    const QTransform toDevice = deviceMapping(p);
+    if (paintsDesignPixels(p) || toDevice.type() > QTransform::TxScale) {
+        paintShapeRows(p, e, windowOrigin);
+        return;
+    }
+    const ShapePaths paths = shapePaths(e, toDevice, windowOrigin);
+    const QTransform back = toDevice.inverted();
+    const bool antialiased = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (!paths.outline.isEmpty())
+        p.fillPath(back.map(paths.outline), toQColor(e.outline));
+    if (!paths.fill.isEmpty())
+        p.fillPath(back.map(paths.fill), toQColor(e.fill));
+    p.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void paintLabel(QPainter& p, const Element& e, const Font& font, Colour background)
@@ -141,25 +246,76 @@ void paintLabel(QPainter& p, const Element& e, const Font& font, Colour backgrou
     p.restore();
 }
 
+namespace {
+
+// Pictures are fixed assets: each file is decoded once. Missing files (a
+// picture with no hi-DPI variant) are remembered as null images.
+const QImage& assetImage(const QString& file)
+{
+    static QHash<QString, QImage> cache;
+    auto it = cache.find(file);
+    if (it == cache.end())
+        it = cache.insert(file, QImage(QStringLiteral(":/assets/") + file));
+    return *it;
+}
+
+// Smooth drawings are resampled smoothly between resolutions; every other
+// picture is hard-edged in its few colours (the face, the black-and-white
+// staffs and rests, pixel art) and keeps its hard edges.
+bool isSmoothDrawing(const std::string& image)
+{
+    return image == "mascot";
+}
+
+}  // namespace
+
+PictureVariant pictureVariant(const std::string& image, qreal scale)
+{
+    const QString name = QString::fromStdString(image);
+    auto variant = [&name](int ratio) -> const QImage& {
+        return assetImage(QStringLiteral("%1@%2x.png").arg(name).arg(ratio));
+    };
+    if (scale > 1 + 1e-9) {
+        // The smallest variant at least as fine as the device...
+        for (int ratio : {2, 3})
+            if (scale <= ratio + 1e-9 && !variant(ratio).isNull())
+                return {variant(ratio), ratio};
+        // ...else the finest there is.
+        for (int ratio : {3, 2})
+            if (!variant(ratio).isNull())
+                return {variant(ratio), ratio};
+    }
+    return {assetImage(name + QStringLiteral(".png")), 1};
+}
+
 void paintPicture(QPainter& p, const Element& e)
 {
-    // Pictures are fixed assets: decode each once.
-    static QHash<QString, QImage> cache;
-    const QString name = QString::fromStdString(e.image);
-    auto it = cache.find(name);
-    if (it == cache.end())
-        it = cache.insert(name, QImage(QStringLiteral(":/assets/%1.png").arg(name)));
-    const QImage& img = *it;
-    if (img.isNull())
-        return;
     const QRect box(e.box.x, e.box.y, e.box.w, e.box.h);
+    if (paintsDesignPixels(p)) {
+        const QImage& img = assetImage(QString::fromStdString(e.image) + QStringLiteral(".png"));
+        if (img.isNull())
+            return;
+        p.save();
+        p.setClipRect(box, Qt::IntersectClip);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (e.stretch)
+            p.drawImage(box, img);
+        else
+            p.drawImage(box.topLeft(), img);
+        p.restore();
+        return;
+    }
+    // At any other resolution: the variant that suits the device, drawn at
+    // the picture's design size, resampled as the picture's kind allows.
+    const PictureVariant v = pictureVariant(e.image, paintScale(p));
+    if (v.image.isNull())
+        return;
+    const QSizeF designSize(qreal(v.image.width()) / v.ratio, qreal(v.image.height()) / v.ratio);
+    const QRectF target = e.stretch ? QRectF(box) : QRectF(box.topLeft(), designSize);
     p.save();
-    p.setClipRect(box, Qt::IntersectClip);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (e.stretch)
-        p.drawImage(box, img);
-    else
-        p.drawImage(box.topLeft(), img);
+    p.setClipRect(snapToDevice(p, QRectF(box)), Qt::IntersectClip);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, isSmoothDrawing(e.image));
+    p.drawImage(snapToDevice(p, target), v.image);
     p.restore();
 }
 
