@@ -235,13 +235,16 @@ void BookletTest::bookletPdf()
     QCOMPARE(major.contains(QLatin1String("D F# A")), answers);
     QCOMPARE(pageText(pdf, 21).contains(QLatin1String("Answers")), false);  // the Chord Workpage has no key
 
-    // No full-page raster: only the program's small pictures.
+    // No full-page raster: only the program's pictures, each a small part of
+    // its page (a sheet as one picture would cover half an A4 page or more).
     const QString images = poppler(QStringLiteral("pdfimages"), {"-list", pdf});
+    const double pageArea = 8.27 * 11.69;
     for (const QString& line : images.split(u'\n').mid(2)) {
         const QStringList cols = line.simplified().split(u' ');
-        if (cols.size() < 5)
+        if (cols.size() < 14)
             continue;
-        QVERIFY2(cols[3].toInt() <= 400 && cols[4].toInt() <= 200, qPrintable(line));
+        const double inches = cols[3].toDouble() / cols[12].toDouble() * cols[4].toDouble() / cols[13].toDouble();
+        QVERIFY2(inches < pageArea / 8, qPrintable(line));
     }
 }
 

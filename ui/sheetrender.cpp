@@ -9,7 +9,10 @@
 
 #include "pagewindow.h"
 #include "printing.h"
+#include "widgets.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -37,17 +40,13 @@ namespace {
 // in client coordinates, then placed on the target like everything else.
 class ForwardEngine : public QPaintEngine {
 public:
-    ForwardEngine(QPainter& target, const QTransform& placement, const QRectF& placedClip, bool exact)
+    ForwardEngine(QPainter& target, const QTransform& placement, const QRectF& placedClip, bool exact,
+                  const QTransform& presented)
         : QPaintEngine(QPaintEngine::AllFeatures),
-          target_(target), exact_(exact), placement_(placement), placedClip_(placedClip)
+          target_(target), exact_(exact), placement_(placement), placedClip_(placedClip),
+          presented_(presented), unpresented_(presented.inverted())
     {
     }
-
-    // The widgets' painters are given this transform: none where the target
-    // takes the screen's pixels 1:1; elsewhere a turn too small to see, which
-    // stops the style from drawing buttons into cached pixmaps (it caches only
-    // under plain moves and scales). The engine turns it back.
-    QTransform tilt() const { return exact_ ? QTransform() : QTransform().rotate(1e-3); }
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -148,12 +147,16 @@ private:
     // widget's offset applied twice, so the engine's own record would drift.
     void prepare()
     {
-        // An empty system clip means none; an empty clip of the widget's, nothing.
+        const QTransform back = unpresented(painter() ? painter()->device() : nullptr);
+        // Clips in the widget painters' device coordinates; an empty system
+        // clip means none, an empty clip of the widget's, nothing.
         QRegion clip = systemClip();
         bool clipped = !clip.isEmpty();
         const QPainter* widgetPainter = painter();
         if (widgetPainter && widgetPainter->hasClipping()) {
-            const QRegion own = widgetTransform().map(widgetPainter->clipRegion());
+            QRegion own = transform_.map(widgetPainter->clipRegion());
+            if (back != unpresented_)  // a turned widget: its clip as the others have theirs
+                own = (back * presented_).map(own);
             clip = clipped ? clip & own : own;
             clipped = true;
         }
@@ -163,27 +166,45 @@ private:
             lastClip_ = clip;
             target_.setTransform(QTransform());
             target_.setClipRect(placedClip_, Qt::ReplaceClip);
-            target_.setTransform(placement_);
+            target_.setTransform(unpresented_ * placement_);
             if (clipped)
                 target_.setClipRegion(clip, Qt::IntersectClip);
         }
-        target_.setTransform(widgetTransform() * placement_);
+        target_.setTransform(transform_ * back * placement_);
     }
 
-    // The widget painter's transform in client coordinates, the tilt turned back.
-    QTransform widgetTransform() const
+    // Undoes what the widget painting on `device` was given (presentedFor).
+    QTransform unpresented(const QPaintDevice* device) const
+    {
+        if (exact_ || !device || device->devType() != QInternal::Widget)
+            return unpresented_;
+        return presentedFor(static_cast<const QWidget*>(device)).inverted();
+    }
+
+public:
+    // What a widget's painter is given: nothing where the target takes the
+    // screen's pixels 1:1; elsewhere the scale to the target's device pixels,
+    // so that shapes and lines fall on whole device pixels and pictures come
+    // at their finest. The toolkit's own widgets (buttons, fields, scroll
+    // bars) are turned by an angle too small to see as well: their style
+    // draws bevels and arrows into cached pixmaps under plain moves and
+    // scales, and on paper they should be lines like the rest.
+    QTransform presentedFor(const QWidget* widget) const
     {
         if (exact_)
-            return transform_;
-        QTransform t = transform_ * tilt().inverted();
-        // What is left of the turn is rounding: a plain move or scale again.
-        return QTransform(t.m11(), 0, 0, t.m22(), t.dx(), t.dy());
+            return QTransform();
+        const bool ours = qobject_cast<const Canvas*>(widget) || qobject_cast<const Notebook*>(widget) ||
+                          qobject_cast<const TabStrip*>(widget) || qobject_cast<const TickBox*>(widget);
+        return ours ? presented_ : QTransform().rotate(1e-3) * presented_;
     }
 
+private:
     QPainter& target_;
     bool exact_;             // 1:1 on a raster: every command as the screen has it
     QTransform placement_;   // client coordinates to the target's device
     QRectF placedClip_;      // the placed picture, in target device coordinates
+    QTransform presented_;   // client coordinates to the widget painters' device
+    QTransform unpresented_;
     QTransform transform_;   // the widget painter's, client coordinates
     QRegion lastClip_;       // the clip last set on the target, client coordinates
     bool lastClipped_ = false;
@@ -194,12 +215,13 @@ private:
 // A paint device of the client area's size at the window's own resolution.
 class ForwardDevice : public QPaintDevice {
 public:
-    ForwardDevice(QWidget* window, QPainter& target, const QTransform& placement, const QRectF& placedClip, bool exact)
-        : window_(window), engine_(target, placement, placedClip, exact)
+    ForwardDevice(QWidget* window, QPainter& target, const QTransform& placement, const QRectF& placedClip, bool exact,
+                  const QTransform& presented)
+        : window_(window), engine_(target, placement, placedClip, exact, presented)
     {
     }
     QPaintEngine* paintEngine() const override { return &engine_; }
-    QTransform tilt() const { return engine_.tilt(); }
+    const ForwardEngine& engine() const { return engine_; }
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -224,6 +246,35 @@ protected:
 private:
     QWidget* window_;
     mutable ForwardEngine engine_;
+};
+
+// While the window renders onto `shared`, gives each widget's painter its
+// transform (ForwardEngine::presentedFor): a widget's painter takes the
+// shared painter's transform when the widget's paint event begins.
+class PresentPerWidget : public QObject {
+public:
+    PresentPerWidget(QWidget* window, QPainter& shared, const ForwardEngine& engine)
+        : window_(window), shared_(shared), engine_(engine)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PresentPerWidget() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window() == window_)
+                shared_.setTransform(engine_.presentedFor(widget));
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QPainter& shared_;
+    const ForwardEngine& engine_;
 };
 
 }  // namespace
@@ -251,9 +302,12 @@ void paintClient(QPainter& painter, QWidget* window, const QRect& target)
         const QRectF placedClip = placement.mapRect(QRectF(QPoint(0, 0), client));
         const int type = painter.device() ? painter.device()->devType() : QInternal::UnknownDevice;
         const bool exact = !placement.isScaling() && (type == QInternal::Image || type == QInternal::Pixmap);
-        ForwardDevice device(window, painter, placement, placedClip, exact);
+        const QTransform toDevice = painter.deviceTransform();
+        const QTransform presented = exact ? QTransform() : QTransform::fromScale(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+        ForwardDevice device(window, painter, placement, placedClip, exact, presented);
         QPainter p(&device);
-        p.setTransform(device.tilt());
+        p.setTransform(presented);
+        PresentPerWidget perWidget(window, p, device.engine());
         window->render(&p, QPoint(1, 1), QRegion(), QWidget::DrawChildren);
     }
     painter.restore();
