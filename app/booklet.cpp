@@ -59,6 +59,15 @@ struct PdfTarget {
 
     bool commit(QString* error)
     {
+        // Qt's PDF writer does not report failed writes (a full disk): a
+        // complete file ends with its end-of-file marker.
+        QFile written(partial->fileName());
+        if (!written.open(QIODevice::ReadOnly) || written.size() < 8 ||
+            (written.seek(written.size() - 8), !written.read(8).contains("%%EOF"))) {
+            *error = QStringLiteral("the file was not written completely");
+            return false;
+        }
+        written.close();
         partial->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                 QFileDevice::ReadOther);
         if (std::rename(QFile::encodeName(partial->fileName()).constData(), QFile::encodeName(path).constData()) != 0) {

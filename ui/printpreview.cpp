@@ -50,7 +50,7 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
 
     auto* row = new QWidget(&dialog);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(6, 4, 6, 0);
     auto* which = new QComboBox(row);
     which->setObjectName(QStringLiteral("printWhich"));
     which->addItems({QStringLiteral("This sheet"), QStringLiteral("Every sheet of every worksheet")});
@@ -65,7 +65,7 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
     layout->addWidget(keys);
     layout->addStretch(1);
     if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout()))
-        box->insertWidget(1, row);
+        box->insertWidget(0, row);  // above the preview, below the tool bar
     else
         row->hide();
 
