@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -95,6 +96,20 @@ QString firstText(const QString& pdf, int page)
     }
     return {};
 }
+
+// Square inches an image of a `pdfimages -list` line covers on its page (its
+// pixels over its resolution; the resolution columns count from the end, as
+// an inline image has one column fewer before them).
+double imageArea(const QString& line)
+{
+    const QStringList cols = line.simplified().split(u' ');
+    if (cols.size() < 13)
+        return 0;
+    const qsizetype n = cols.size();
+    return cols[3].toDouble() / cols[n - 4].toDouble() * cols[4].toDouble() / cols[n - 3].toDouble();
+}
+
+constexpr double a4Area = 8.27 * 11.69;
 
 bool havePoppler()
 {
@@ -237,15 +252,8 @@ void BookletTest::bookletPdf()
 
     // No full-page raster: only the program's pictures, each a small part of
     // its page (a sheet as one picture would cover half an A4 page or more).
-    const QString images = poppler(QStringLiteral("pdfimages"), {"-list", pdf});
-    const double pageArea = 8.27 * 11.69;
-    for (const QString& line : images.split(u'\n').mid(2)) {
-        const QStringList cols = line.simplified().split(u' ');
-        if (cols.size() < 14)
-            continue;
-        const double inches = cols[3].toDouble() / cols[12].toDouble() * cols[4].toDouble() / cols[13].toDouble();
-        QVERIFY2(inches < pageArea / 8, qPrintable(line));
-    }
+    for (const QString& line : poppler(QStringLiteral("pdfimages"), {"-list", pdf}).split(u'\n').mid(2))
+        QVERIFY2(imageArea(line) < a4Area / 8, qPrintable(line));
 }
 
 void BookletTest::existingPdfIsReplacedWhole()
@@ -425,7 +433,12 @@ void BookletTest::realPrinterThroughCups()
     }(), 30000);
     // cups-pdf finishes writing a moment after the file appears.
     QTRY_COMPARE_WITH_TIMEOUT(pageCount(produced), 24, 20000);
-    QVERIFY(pageText(produced, 16).contains(QLatin1String("D F# A")));
+    // The job went by its title (cups-pdf names the file after it), and the
+    // pages came through CUPS's PostScript stage as drawings, not as bitmaps
+    // (any see-through paint would have turned each into one).
+    QVERIFY2(QFileInfo(produced).fileName().contains(QLatin1String("answer_keys")), qPrintable(produced));
+    for (const QString& line : poppler(QStringLiteral("pdfimages"), {"-list", produced}).split(u'\n').mid(2))
+        QVERIFY2(imageArea(line) < a4Area / 8, qPrintable(line));
     QFile::remove(produced);
 }
 

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPixmap>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -55,16 +58,18 @@ public:
     void updateState(const QPaintEngineState& s) override
     {
         const QPaintEngine::DirtyFlags f = s.state();
-        if (f & DirtyPen) target_.setPen(s.pen());
-        if (f & DirtyBrush) target_.setBrush(s.brush());
+        if (f & DirtyOpacity) opacity_ = s.opacity();
+        if (f & (DirtyPen | DirtyOpacity)) target_.setPen(exact_ ? s.pen() : opaquePen(s.pen()));
+        if (f & (DirtyBrush | DirtyOpacity)) target_.setBrush(exact_ ? s.brush() : opaqueBrush(s.brush()));
         if (f & DirtyBrushOrigin) target_.setBrushOrigin(s.brushOrigin());
-        if (f & DirtyBackground) target_.setBackground(s.backgroundBrush());
+        if (f & (DirtyBackground | DirtyOpacity))
+            target_.setBackground(exact_ ? s.backgroundBrush() : opaqueBrush(s.backgroundBrush()));
         if (f & DirtyBackgroundMode) target_.setBackgroundMode(s.backgroundMode());
         if (f & DirtyFont) target_.setFont(s.font());
         if (f & DirtyTransform) transform_ = s.transform();
         if (f & DirtyHints) target_.setRenderHints(s.renderHints(), true), target_.setRenderHints(~s.renderHints(), false);
         if (f & DirtyCompositionMode) target_.setCompositionMode(s.compositionMode());
-        if (f & DirtyOpacity) target_.setOpacity(s.opacity());
+        if ((f & DirtyOpacity) && exact_) target_.setOpacity(s.opacity());
     }
 
     void drawRects(const QRectF* rects, int count) override { prepare(); target_.drawRects(rects, count); }
@@ -94,12 +99,23 @@ public:
             poly << QPointF(points[i]);
         drawPolygon(poly.constData(), count, mode);
     }
-    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override { prepare(); target_.drawPixmap(r, pm, sr); }
-    void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override { prepare(); target_.drawTiledPixmap(r, pm, s); }
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
+    {
+        prepare();
+        if (!exact_ && pm.hasAlphaChannel())
+            target_.drawImage(r, opaqueImage(pm.toImage()), sr);
+        else
+            target_.drawPixmap(r, pm, sr);
+    }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override
+    {
+        prepare();
+        target_.drawTiledPixmap(r, exact_ || !pm.hasAlphaChannel() ? pm : QPixmap::fromImage(opaqueImage(pm.toImage())), s);
+    }
     void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags flags) override
     {
         prepare();
-        target_.drawImage(r, image, sr, flags);
+        target_.drawImage(r, exact_ || !image.hasAlphaChannel() ? image : opaqueImage(image), sr, flags);
     }
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
@@ -112,6 +128,61 @@ public:
     }
 
 private:
+    // Printing keeps to opaque colours. A page with any see-through paint
+    // (the style's faint bevel lines, a gradient's pale stops) is turned into
+    // one full-page bitmap on its way through CUPS to PostScript; blended over
+    // white (over the button face, for the style's little arrow pictures) it
+    // looks the same on paper and stays lines and text.
+    QColor opaque(QColor c, const QColor& under = Qt::white) const
+    {
+        const qreal a = c.alphaF() * opacity_;
+        if (a >= 1)
+            return c;
+        return QColor::fromRgbF(float(c.redF() * a + under.redF() * (1 - a)),
+                                float(c.greenF() * a + under.greenF() * (1 - a)),
+                                float(c.blueF() * a + under.blueF() * (1 - a)));
+    }
+    QBrush opaqueBrush(const QBrush& b) const
+    {
+        if (b.style() == Qt::NoBrush)
+            return b;
+        if (const QGradient* g = b.gradient()) {
+            QGradient copy = *g;
+            QGradientStops stops = copy.stops();
+            for (auto& stop : stops)
+                stop.second = opaque(stop.second);
+            copy.setStops(stops);
+            QBrush out(copy);
+            out.setTransform(b.transform());
+            return out;
+        }
+        if (b.color().alpha() == 0 || opacity_ <= 0)
+            return QBrush(Qt::NoBrush);
+        QBrush out = b;
+        out.setColor(opaque(b.color()));
+        return out;
+    }
+    QPen opaquePen(QPen p) const
+    {
+        if (p.style() == Qt::NoPen)
+            return p;
+        const QBrush b = opaqueBrush(p.brush());
+        if (b.style() == Qt::NoBrush)
+            p.setStyle(Qt::NoPen);
+        else
+            p.setBrush(b);
+        return p;
+    }
+    QImage opaqueImage(const QImage& image) const
+    {
+        QImage out(image.size(), QImage::Format_RGB32);
+        out.setDevicePixelRatio(image.devicePixelRatio());
+        out.fill(QGuiApplication::palette().color(QPalette::Button));
+        QPainter p(&out);
+        p.drawImage(QPointF(0, 0), image);
+        return out;
+    }
+
     // A face with bitmaps only ("MS Sans Serif") cannot be scaled or put
     // into a PDF as a font; anywhere but 1:1 on a raster it is drawn in the
     // outline face that stands in for it, stretched to the same width.
@@ -200,6 +271,7 @@ public:
 
 private:
     QPainter& target_;
+    qreal opacity_ = 1;
     bool exact_;             // 1:1 on a raster: every command as the screen has it
     QTransform placement_;   // client coordinates to the target's device
     QRectF placedClip_;      // the placed picture, in target device coordinates
