@@ -95,6 +95,10 @@ int runBooklet(const QCommandLineParser& parser, int& argc, char** argv)
 {
     const QString program = QStringLiteral("corvalle-lyrabel");
     // Usage first, before anything is printed.
+    if (!parser.errorText().isEmpty()) {  // an unknown option, or --pdf with no file
+        say(program + QStringLiteral(": ") + parser.errorText());
+        return 2;
+    }
     if (!parser.isSet(printWorksheets)) {
         say(program + QStringLiteral(": --answers, --printer and --pdf go with --print-worksheets"));
         return 2;

@@ -383,6 +383,7 @@ void BookletTest::commandLineErrors_data()
     QTest::newRow("printer and pdf together") << QStringList{"--print-worksheets", "--printer", real, "--pdf", "OUT"}
                                               << 2 << "--printer and --pdf";
     QTest::newRow("answers alone") << QStringList{"--answers", "--pdf", "OUT"} << 2 << "--print-worksheets";
+    QTest::newRow("pdf with no file") << QStringList{"--print-worksheets", "--pdf"} << 2 << "--pdf";
 }
 
 void BookletTest::commandLineErrors()
