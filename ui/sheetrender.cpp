@@ -1,10 +1,18 @@
 // Corvalle Lyrabel — a worksheet's printed picture at any resolution.
 //
 // QWidget::render() straight onto a printer goes through a full-page pixmap,
-// and a recorded QPicture moves text on playback. So the window renders into
-// a device of its own size whose engine hands every painting command on to
-// the target painter at once, under the placement transform: text arrives as
-// the same shaped glyphs, shapes and lines as what they are.
+// and a recorded QPicture moves text on playback. So the window renders, as
+// the "Print" button's capture does, but into a device of its own whose
+// engine hands every painting command on to the target painter at once,
+// under the placement transform: text arrives as the same shaped glyphs,
+// shapes and lines as what they are. Away from 1:1 the widgets are told the
+// target's device scale, so the element painting (shapes.cpp) lays shapes
+// and lines on whole device pixels and takes the finest pictures.
+//
+//   ForwardEngine     replays commands on the target; clips, opaque colours, fonts
+//   ForwardDevice     the client area as a paint device
+//   PresentPerWidget  each widget's painter gets its transform
+//   paintClient       frame line, 1-px offset, placement; printedRect
 #include "sheetrender.h"
 
 #include "pagewindow.h"
@@ -14,18 +22,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QGuiApplication>
-#include <QPalette>
-#include <QPixmap>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QDebug>
-#include <QDebug>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
 #include <QPrinter>
 
 #include <algorithm>
@@ -40,7 +45,8 @@ namespace {
 // Keeps the state the widgets set (transform, clip, pen, ...) and replays
 // each drawing command on the target painter. The widget painter's clip and
 // the engine's system clip (the part of a widget to paint) are combined here
-// in client coordinates, then placed on the target like everything else.
+// in the widget painters' device coordinates, then placed on the target like
+// everything else.
 class ForwardEngine : public QPaintEngine {
 public:
     ForwardEngine(QPainter& target, const QTransform& placement, const QRectF& placedClip, bool exact,
@@ -177,7 +183,7 @@ private:
     {
         QImage out(image.size(), QImage::Format_RGB32);
         out.setDevicePixelRatio(image.devicePixelRatio());
-        out.fill(QGuiApplication::palette().color(QPalette::Button));
+        out.fill(QApplication::palette().color(QPalette::Button));
         QPainter p(&out);
         p.drawImage(QPointF(0, 0), image);
         return out;
@@ -199,7 +205,8 @@ private:
     void drawInOutlineFont(const QPointF& p, const QTextItem& item)
     {
         QFont outline(QStringLiteral("Liberation Sans"));
-        outline.setPixelSize(std::max(1, item.font().pixelSize()));
+        const int px = item.font().pixelSize() > 0 ? item.font().pixelSize() : QFontInfo(item.font()).pixelSize();
+        outline.setPixelSize(std::max(1, px));
         outline.setBold(item.font().bold());
         outline.setItalic(item.font().italic());
         outline.setKerning(false);
@@ -278,7 +285,7 @@ private:
     QTransform presented_;   // client coordinates to the widget painters' device
     QTransform unpresented_;
     QTransform transform_;   // the widget painter's, client coordinates
-    QRegion lastClip_;       // the clip last set on the target, client coordinates
+    QRegion lastClip_;       // the clip last set on the target, widget painters' device coordinates
     bool lastClipped_ = false;
     bool clipSet_ = false;
 };
@@ -375,7 +382,8 @@ void paintClient(QPainter& painter, QWidget* window, const QRect& target)
         const int type = painter.device() ? painter.device()->devType() : QInternal::UnknownDevice;
         const bool exact = !placement.isScaling() && (type == QInternal::Image || type == QInternal::Pixmap);
         const QTransform toDevice = painter.deviceTransform();
-        const QTransform presented = exact ? QTransform() : QTransform::fromScale(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+        const QTransform presented =
+            exact ? QTransform() : QTransform::fromScale(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
         ForwardDevice device(window, painter, placement, placedClip, exact, presented);
         QPainter p(&device);
         p.setTransform(presented);
