@@ -183,6 +183,7 @@ private slots:
     void placementOnThePage_data();
     void placementOnThePage();
     void textKeepsItsSizeAtPrinterResolution();
+    void printerFailingMidJob();
     void commandLineErrors_data();
     void commandLineErrors();
     void noDefaultPrinter();
@@ -366,6 +367,38 @@ void BookletTest::textKeepsItsSizeAtPrinterResolution()
     QVERIFY2(std::abs(left - expectedLeft) < 2.0, qPrintable(QStringLiteral("starts at %1 pt, expected %2").arg(left).arg(expectedLeft)));
     QVERIFY2(std::abs((right - left) - expectedWidth) < expectedWidth * 0.03,
              qPrintable(QStringLiteral("%1 pt wide, expected %2").arg(right - left).arg(expectedWidth)));
+}
+
+void BookletTest::printerFailingMidJob()
+{
+    // A printer that refuses its third page.
+    class Failing : public QPrinter {
+    public:
+        Failing() : QPrinter(QPrinter::HighResolution) {}
+        bool newPage() override { return ++pages_ < 2 && QPrinter::newPage(); }
+
+    private:
+        int pages_ = 0;
+    };
+    app::WindowSet set;
+    PageWindow* w = set.window("sbbs");
+    w->showWindow();
+    testing::clickTab(w->element<Notebook>(QStringLiteral("Sheets")), 1);
+    const WindowsSeen before = look(set);
+
+    QTemporaryDir dir;
+    Failing printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("booklet.pdf")));
+    QPainter painter(&printer);
+    QVERIFY_THROWS_EXCEPTION(PrintError, paintSheets(printer, painter, everySheet(set.worksheetsInBookOrder()),
+                                                     AnswerKeys::Uncovered));
+    QVERIFY(painter.end());  // the job can still be ended
+    // The failure changed no window: sheets, keys and pictures as before.
+    const WindowsSeen after = look(set);
+    QCOMPARE(after.sheets, before.sheets);
+    QCOMPARE(after.keys, before.keys);
+    QVERIFY(after.pictures == before.pictures);
 }
 
 void BookletTest::commandLineErrors_data()
