@@ -379,9 +379,10 @@ void paintClient(QPainter& painter, QWidget* window, const QRect& target)
     painter.fillRect(0, 0, 1, client.height(), Qt::black);
     {
         const QRectF placedClip = placement.mapRect(QRectF(QPoint(0, 0), client));
-        const int type = painter.device() ? painter.device()->devType() : QInternal::UnknownDevice;
-        const bool exact = !placement.isScaling() && (type == QInternal::Image || type == QInternal::Pixmap);
+        // 1:1 on a raster (a hi-DPI image's pixel ratio counts as a scale).
         const QTransform toDevice = painter.deviceTransform();
+        const int type = painter.device() ? painter.device()->devType() : QInternal::UnknownDevice;
+        const bool exact = !toDevice.isScaling() && (type == QInternal::Image || type == QInternal::Pixmap);
         const QTransform presented =
             exact ? QTransform() : QTransform::fromScale(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
         ForwardDevice device(window, painter, placement, placedClip, exact, presented);
