@@ -86,28 +86,25 @@ void addBookletOptions(QCommandLineParser& parser)
     parser.addOptions({printWorksheets, answers, printer, pdf});
 }
 
-bool bookletRequested(const QCommandLineParser& parser)
+QString readBookletOptions(const QCommandLineParser& parser, BookletRequest& request)
 {
-    return parser.isSet(printWorksheets) || parser.isSet(answers) || parser.isSet(printer) || parser.isSet(pdf);
+    if (!parser.isSet(printWorksheets)) {
+        if (parser.isSet(answers) || parser.isSet(printer) || parser.isSet(pdf))
+            return QStringLiteral("--answers, --printer and --pdf go with --print-worksheets");
+        return {};
+    }
+    if (parser.isSet(printer) && parser.isSet(pdf))
+        return QStringLiteral("--printer and --pdf cannot be used together");
+    request.wanted = true;
+    request.answers = parser.isSet(answers);
+    request.printer = parser.value(printer);
+    request.pdf = parser.value(pdf);
+    return {};
 }
 
-int runBooklet(const QCommandLineParser& parser, int& argc, char** argv)
+int runBooklet(const BookletRequest& request, int& argc, char** argv)
 {
     const QString program = QStringLiteral("corvalle-lyrabel");
-    // Usage first, before anything is printed.
-    if (!parser.errorText().isEmpty()) {  // an unknown option, or --pdf with no file
-        say(program + QStringLiteral(": ") + parser.errorText());
-        return 2;
-    }
-    if (!parser.isSet(printWorksheets)) {
-        say(program + QStringLiteral(": --answers, --printer and --pdf go with --print-worksheets"));
-        return 2;
-    }
-    if (parser.isSet(printer) && parser.isSet(pdf)) {
-        say(program + QStringLiteral(": --printer and --pdf cannot be used together"));
-        return 2;
-    }
-
     // No display needed and no window shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::prepareFontEnvironment();
@@ -115,11 +112,11 @@ int runBooklet(const QCommandLineParser& parser, int& argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(ui::applicationTitle));
     ui::installFonts();
 
-    const ui::AnswerKeys keys = parser.isSet(answers) ? ui::AnswerKeys::Uncovered : ui::AnswerKeys::Covered;
+    const ui::AnswerKeys keys = request.answers ? ui::AnswerKeys::Uncovered : ui::AnswerKeys::Covered;
     std::unique_ptr<QPrinter> device;
     PdfTarget target;
-    if (parser.isSet(pdf)) {
-        target.path = parser.value(pdf);
+    if (!request.pdf.isEmpty()) {
+        target.path = request.pdf;
         QString error;
         if (!target.open(&error)) {
             say(program + QStringLiteral(": cannot write %1: %2").arg(target.path, error));
@@ -130,10 +127,10 @@ int runBooklet(const QCommandLineParser& parser, int& argc, char** argv)
         device->setOutputFileName(target.partial->fileName());
     } else {
         QPrinterInfo info;
-        if (parser.isSet(printer)) {
-            info = QPrinterInfo::printerInfo(parser.value(printer));
+        if (!request.printer.isEmpty()) {
+            info = QPrinterInfo::printerInfo(request.printer);
             if (info.isNull()) {
-                say(program + QStringLiteral(": there is no printer named \"%1\"").arg(parser.value(printer)));
+                say(program + QStringLiteral(": there is no printer named \"%1\"").arg(request.printer));
                 return 1;
             }
         } else {

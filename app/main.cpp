@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     // --- worksheet booklet: --print-worksheets [--answers] [--printer NAME | --pdf FILE]
@@ -17,9 +19,15 @@ int main(int argc, char* argv[])
             args << QString::fromLocal8Bit(argv[i]);
         QCommandLineParser cli;
         app::addBookletOptions(cli);
-        cli.parse(args);
-        if (app::bookletRequested(cli))
-            return app::runBooklet(cli, argc, argv);
+        const bool parsed = cli.parse(args);
+        app::BookletRequest booklet;
+        const QString usage = app::readBookletOptions(cli, booklet);
+        if (!usage.isEmpty() || (booklet.wanted && !parsed)) {
+            std::fprintf(stderr, "corvalle-lyrabel: %s\n", qPrintable(usage.isEmpty() ? cli.errorText() : usage));
+            return 2;
+        }
+        if (booklet.wanted)
+            return app::runBooklet(booklet, argc, argv);
     }
     // --- end of the worksheet booklet
 
