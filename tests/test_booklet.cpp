@@ -41,8 +41,12 @@ Run runProgram(const QStringList& args, const QStringList& env = {})
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.remove(QStringLiteral("DISPLAY"));  // the booklet needs no display
-    for (const QString& kv : env)
-        e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
+    for (const QString& kv : env) {
+        if (kv.startsWith(u'-'))
+            e.remove(kv.mid(1));  // "-NAME" leaves NAME out
+        else
+            e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
+    }
     p.setProcessEnvironment(e);
     p.start(QStringLiteral(PROGRAM), args);
     if (!p.waitForFinished(60000))
@@ -439,8 +443,9 @@ void BookletTest::commandLineErrors()
 
 void BookletTest::noDefaultPrinter()
 {
-    // No CUPS to ask: no printer at all, so no default one either.
-    const Run run = runProgram({"--print-worksheets"}, {"CUPS_SERVER=/nonexistent/cups.sock"});
+    // No CUPS to ask: no printer at all, so no default one either (and no
+    // test default named by LPDEST or PRINTER).
+    const Run run = runProgram({"--print-worksheets"}, {"CUPS_SERVER=/nonexistent/cups.sock", "-LPDEST", "-PRINTER"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QLatin1String("There is no default printer currently selected.")), qPrintable(run.err));
 }
