@@ -76,14 +76,15 @@ void addProgramOptions(QCommandLineParser& parser, const ProgramOptions& o)
 {
     parser.addOption(o.help);
     parser.addOption(o.version);
+    addBookletOptions(parser);
 }
 
 // Fills `line` from the parsed options; returns an error text, or an empty
 // string when the options make sense together.
-QString readProgramOptions([[maybe_unused]] const QCommandLineParser& parser,
-                           [[maybe_unused]] const ProgramOptions& o, [[maybe_unused]] CommandLine& line)
+QString readProgramOptions(const QCommandLineParser& parser, [[maybe_unused]] const ProgramOptions& o,
+                           CommandLine& line)
 {
-    return {};
+    return readBookletOptions(parser, line.booklet);
 }
 
 // ---------------------------------------------------------------- reading

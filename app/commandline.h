@@ -2,6 +2,8 @@
 // display exists, so that --help and --version work without a screen.
 #pragma once
 
+#include "app/booklet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@ struct CommandLine {
     Outcome outcome = Outcome::StartProgram;
     QString text;        // printed for every outcome but StartProgram
     int exitStatus = 0;  // 0 for help and version, 2 for a refused command line
+    BookletRequest booklet;  // --print-worksheets and its options
 };
 
 // Reads the arguments (the program's name first, as in argv). Qt's own

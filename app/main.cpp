@@ -1,5 +1,6 @@
 // Corvalle Lyrabel — program entry: read the command line, build the thirteen
 // windows, show the lesson book.
+#include "app/booklet.h"
 #include "app/commandline.h"
 #include "app/windowset.h"
 #include "ui/errorbox.h"
@@ -45,6 +46,8 @@ int main(int argc, char* argv[])
         app::printOutcome(line);
         return line.exitStatus;
     }
+    if (line.booklet.wanted)
+        return app::runBooklet(line.booklet, argc, argv);
 
     ui::prepareFontEnvironment();
     qtHandler = qInstallMessageHandler(endOnFatal);

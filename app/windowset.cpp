@@ -3,6 +3,7 @@
 
 #include "lessons/lessonbook.h"
 #include "ui/printing.h"
+#include "ui/printpreview.h"
 #include "ui/workpageframe.h"
 #include "workpages/beatworkpages.h"
 #include "workpages/chordworkpage.h"
@@ -12,6 +13,7 @@
 #include "workpages/scaleworkpages.h"
 #include "workpages/staffworkpages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace app {
@@ -80,6 +82,7 @@ WindowSet::WindowSet(Start start)
     for (std::size_t i = 1; i < windows_.size(); ++i) {
         ui::PageWindow* w = windows_[i].get();
         w->bind(ui::printAction, [w] { ui::printWindow(w); });
+        ui::installPrintPreview(w, [this] { return worksheetsInBookOrder(); });
     }
     if (start == Start::WorkpagesAfterFirstPaint) {
         book->afterFirstPaint([this] {
@@ -90,6 +93,19 @@ WindowSet::WindowSet(Start start)
 }
 
 WindowSet::~WindowSet() = default;
+
+std::vector<ui::PageWindow*> WindowSet::worksheetsInBookOrder() const
+{
+    // The lesson pages' buttons are listed page by page; the Chord Workpage
+    // has two of them.
+    std::vector<ui::PageWindow*> out;
+    for (const Opens& o : workpageButtons) {
+        ui::PageWindow* w = window(o.instance);
+        if (std::find(out.begin(), out.end(), w) == out.end())
+            out.push_back(w);
+    }
+    return out;
+}
 
 ui::PageWindow* WindowSet::window(std::string_view instance) const
 {

@@ -25,6 +25,9 @@ public:
     // By instance name ("mcmc"); nullptr if there is none.
     ui::PageWindow* window(std::string_view instance) const;
     const std::vector<std::unique_ptr<ui::PageWindow>>& windows() const { return windows_; }
+    // The twelve worksheet windows in the lesson book's order of pages
+    // (Beat, Treble, Bass, ... Chord Workpage, Scale): the order they print in.
+    std::vector<ui::PageWindow*> worksheetsInBookOrder() const;
 
 private:
     std::vector<std::unique_ptr<ui::PageWindow>> windows_;
