@@ -97,9 +97,11 @@ WindowDef TLessonBook()
                      page("Chords",          chordsPage()),
                      page("Scale",           scalePage()),
                  })
-            .named("LessonTabs").font(tnr(16).bolded().in(white)).tabsIn(arial(16).bolded()).tabHeight(30),
+            .named("LessonTabs").font(tnr(16).bolded().in(white)).tabsIn(arial(16).bolded()).tabHeight(30)
+            .says("Lessons"),
         versesPanel(),
     };
+    def.description = "Fourteen lesson pages, one tab each; the Workpages button of a page opens its worksheet.";
     return def;
 }
 

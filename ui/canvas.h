@@ -38,6 +38,7 @@ public:
     bool isPanel() const { return isPanel_; }
     bool hasBevel() const { return bevel_; }
     const std::string& caption() const { return caption_; }
+    const std::string& action() const { return action_; }
 
     // Alignment: an aligned element (drawn index or child widget) and its declared box.
     void addAligned(Align align, Rect declared, int drawnIndex, QWidget* widget);

@@ -134,6 +134,11 @@ struct Element {
     // panel, notebook page: child elements; notebook: its pages
     std::vector<Element> children;
 
+    // what assistive technology says: the element's accessible name and
+    // description (unset: derived from the caption or the labels, see accessibility.h)
+    std::string spoken;
+    std::string described;
+
     // ---- fluent settings, so that a page reads as a table
     Element& named(std::string n) { name = std::move(n); return *this; }
     Element& hidden() { visible = false; return *this; }
@@ -159,6 +164,8 @@ struct Element {
     Element& tabHeight(int t) { tabStripHeight = t; return *this; }
     Element& holding(std::vector<Element> c) { children = std::move(c); return *this; }
     Element& text(std::string t) { caption = std::move(t); return *this; }
+    Element& says(std::string s) { spoken = std::move(s); return *this; }
+    Element& explains(std::string s) { described = std::move(s); return *this; }
 };
 
 // ---------------------------------------------------------------- builders

@@ -7,6 +7,7 @@
 // keyboard order.
 #include "engine.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "widgets.h"
 
@@ -132,6 +133,7 @@ void buildElements(Canvas* c, const Elements& elements, Colour colour, const Fon
                 Canvas* page = nb->addPage(pg.caption, pageColour);
                 if (!pg.name.empty())
                     page->setObjectName(QString::fromStdString(pg.name));
+                namePage(page, pg);
                 page->setGeometry(4, e.tabStripHeight, e.box.w - 8, e.box.h - e.tabStripHeight - 4);
                 if (!deferHiddenPages || nb->pageCount() == 1) {
                     buildElements(page, pg.children, pageColour, pageFont, item.chain);
@@ -153,6 +155,7 @@ void buildElements(Canvas* c, const Elements& elements, Colour colour, const Fon
             continue;
         if (!e.name.empty())
             w->setObjectName(QString::fromStdString(e.name));
+        nameWidget(w, e);
         setGeometryOf(w, e.box);
         if (!e.visible)
             w->hide();

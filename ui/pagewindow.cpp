@@ -1,6 +1,7 @@
 // Corvalle Lyrabel — top-level windows: building, showing, closing, keyboard.
 #include "pagewindow.h"
 
+#include "accessibility.h"
 #include "engine.h"
 #include "errorbox.h"
 #include "fonts.h"
@@ -48,6 +49,8 @@ PageWindow::PageWindow(const WindowDef& def, Build when)
     setWindowTitle(QString::fromStdString(def.title));
     static const QIcon icon(QStringLiteral(":/assets/icon.png"));  // one picture for all windows
     setWindowIcon(icon);
+    installAccessibility();
+    nameWindow(this, def);
 
     const int dpi = screenDpi();
     resolution_ = dpi > 0 ? dpi : 96;
