@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <sstream>
@@ -278,6 +279,14 @@ public:
     {
         if (action == pressAction())
             runWindowAction(widget(), static_cast<Canvas*>(widget())->action());
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        QStringList keys;
+        if (action == pressAction())
+            for (const QShortcut* s : widget()->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+                keys << s->key().toString(QKeySequence::NativeText);
+        return keys;
     }
 };
 

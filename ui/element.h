@@ -124,8 +124,10 @@ struct Element {
     // button
     ButtonKind buttonKind = ButtonKind::Plain;
 
-    // button or panel: the window action a click runs
+    // button or panel: the window action a click runs, and a key that runs it
+    // too while the element is shown ("Alt+R"; nothing drawn for it)
     std::string action;
+    std::string shortcut;
 
     // notebook
     std::optional<Font> tabFont;
@@ -159,6 +161,7 @@ struct Element {
     Element& stretched() { stretch = true; return *this; }
     Element& noBevel() { bevel = false; return *this; }
     Element& onClick(std::string a) { action = std::move(a); return *this; }
+    Element& pressedBy(std::string keys) { shortcut = std::move(keys); return *this; }
     Element& ok() { buttonKind = ButtonKind::Ok; caption = "OK"; return *this; }
     Element& tabsIn(Font f) { tabFont = f; return *this; }
     Element& tabHeight(int t) { tabStripHeight = t; return *this; }

@@ -11,6 +11,8 @@
 #include "fonts.h"
 #include "widgets.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextStream>
 
 #include <algorithm>
@@ -155,6 +157,11 @@ void buildElements(Canvas* c, const Elements& elements, Colour colour, const Fon
             continue;
         if (!e.name.empty())
             w->setObjectName(QString::fromStdString(e.name));
+        if (!e.shortcut.empty() && !e.action.empty()) {
+            // Works only while the element is shown (a hidden widget's shortcuts are off).
+            auto* key = new QShortcut(QKeySequence(QString::fromStdString(e.shortcut)), w);
+            QObject::connect(key, &QShortcut::activated, w, [w, action = e.action] { runWindowAction(w, action); });
+        }
         nameWidget(w, e);
         setGeometryOf(w, e.box);
         if (!e.visible)

@@ -208,8 +208,46 @@ bool PageWindow::eventFilter(QObject* watched, QEvent* event)
     return Canvas::eventFilter(watched, event);
 }
 
+// Ctrl+Tab and Ctrl+PageDown: the next page (1); Ctrl+Shift+Tab and Ctrl+PageUp: the previous (-1); else 0.
+static int pageStep(const QKeyEvent* key)
+{
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_PageDown: return 1;
+        case Qt::Key_PageUp: return -1;
+        default: return 0;
+        }
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Tab))
+        return -1;
+    return 0;
+}
+
+Notebook* PageWindow::notebookHolding(QWidget* target) const
+{
+    for (QWidget* p = target; p && p != this; p = p->parentWidget())
+        if (auto* nb = qobject_cast<Notebook*>(p))
+            return nb;
+    // A button lying over a notebook (a worksheet's "Print") works that notebook.
+    const QPoint at = target->mapTo(this, target->rect().center());
+    for (QObject* o : children())
+        if (auto* nb = qobject_cast<Notebook*>(o); nb && nb->isVisible() && nb->geometry().contains(at))
+            return nb;
+    return nullptr;
+}
+
 bool PageWindow::handleKey(QWidget* target, QKeyEvent* key)
 {
+    if (const int step = pageStep(key)) {
+        Notebook* nb = notebookHolding(target);
+        if (!nb || nb->pageCount() == 0)
+            return false;
+        const int n = nb->pageCount();
+        nb->select((nb->currentIndex() + step + n) % n);
+        return true;
+    }
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!plain)
         return false;

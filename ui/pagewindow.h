@@ -75,6 +75,8 @@ protected:
 
 private:
     bool handleKey(QWidget* target, QKeyEvent* key);
+    // The notebook whose page Ctrl+Tab changes when `target` has the focus.
+    Notebook* notebookHolding(QWidget* target) const;
     void build(bool deferHiddenPages);
     std::string className_, instance_;
     PrintScaling printScaling_;
