@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <functional>
 #include <vector>
 
@@ -44,6 +46,15 @@ public:
     void addAligned(Align align, Rect declared, int drawnIndex, QWidget* widget);
     void relayout();
 
+    // Where the content lies when it scrolls (a window smaller than its design):
+    // its top-left corner `shift` (zero or negative) and its size `extent`.
+    // Unset, the content is the canvas itself.
+    void setContentArea(QPoint shift, QSize extent);
+    QPoint contentShift() const { return shift_; }
+    QRect contentRect() const { return extent_.isValid() ? QRect(shift_, extent_) : rect(); }
+    // Paints the drawn elements (and a panel's bevel and caption), in content coordinates.
+    void paintContent(QPainter& p) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -66,6 +77,8 @@ private:
     Font captionFont_;
     std::string action_;
     bool layingOut_ = false;
+    QPoint shift_;
+    QSize extent_;
 };
 
 }  // namespace ui
