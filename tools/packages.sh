@@ -17,5 +17,7 @@ ensure_packages() {
 # Packages to build and run the program.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation2 fonts-wine)
 # Packages the tests add: a real X server and window manager, a real CUPS with
-# a PDF printer, and tools to look at pictures and PDFs.
-TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils imagemagick cups printer-driver-cups-pdf poppler-utils time)
+# a PDF printer, tools to look at pictures and PDFs, and a screen reader's view
+# of the program (AT-SPI over a D-Bus session, read from Python).
+TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils imagemagick cups printer-driver-cups-pdf poppler-utils time
+               at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11)

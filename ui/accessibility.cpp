@@ -304,7 +304,7 @@ QAccessibleInterface* factory(const QString& key, QObject* object)
             return new QAccessibleWidget(c, QAccessible::Window);
         if (c->isPanel() && !c->action().empty())
             return new PanelButtonInterface(c);
-        return new QAccessibleWidget(c, c->isPanel() ? QAccessible::Grouping : QAccessible::PropertyPage);
+        return new QAccessibleWidget(c, c->isPanel() ? QAccessible::Grouping : QAccessible::Pane);
     }
     return nullptr;
 }

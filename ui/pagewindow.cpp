@@ -162,6 +162,7 @@ void PageWindow::showWindow()
         const QSize frame = outer_ - designClient_;
         const QSize fits = designClient_.boundedTo(available.size() - frame).expandedTo(QSize(120, 90));
         if (fits != designClient_) {
+            scrollable_ = true;
             resize(fits);
             move(centredPosition(available, fits + frame));
         } else {
@@ -232,8 +233,10 @@ void PageWindow::updateScrolling()
     bool needH = width() < design.width(), needV = height() < design.height();
     needV = needV || (needH && height() - bar < design.height());
     needH = needH || (needV && width() - bar < design.width());
-    if (!needH && !needV && !hbar_)
-        return;  // as designed: the content is the window itself
+    // Only a window too large for its screen scrolls; any other keeps the designed
+    // resizing (a sheet notebook follows the client area, the rest stays put).
+    if (!scrollable_ || (!needH && !needV && !hbar_))
+        return;
     if (!hbar_) {
         hbar_ = new QScrollBar(Qt::Horizontal, this);
         vbar_ = new QScrollBar(Qt::Vertical, this);

@@ -70,8 +70,9 @@ public:
 
     const std::vector<QWidget*>& focusChain() const { return focusChain_; }
 
-    // A window smaller than its design scrolls its content, which keeps its
-    // designed size and place, with standard scroll bars at the right and bottom.
+    // A window whose design does not fit its screen opens at the largest size
+    // that fits; while smaller than its design it scrolls its content, which
+    // keeps its designed size and place, with standard scroll bars.
     bool scrolls() const;
     QScrollBar* horizontalScrollBar() const { return hbar_; }
     QScrollBar* verticalScrollBar() const { return vbar_; }
@@ -116,6 +117,7 @@ private:
     QScrollBar* vbar_ = nullptr;
     QWidget* corner_ = nullptr;
     QPoint applied_;  // the shift the child widgets have been moved by
+    bool scrollable_ = false;  // opened on a screen too small for it
 };
 
 }  // namespace ui
