@@ -10,6 +10,7 @@
 
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 using namespace ui;
 
@@ -62,10 +63,18 @@ private slots:
         // Opens no larger than the screen, frame included, at the largest size that fits.
         QVERIFY(available.contains(w->frameGeometry()));
         QVERIFY(available.contains(QRect(w->geometry().topLeft(), w->size() + frame)));
-        QCOMPARE(w->size(), design.boundedTo(available.size() - frame));
         QVERIFY(w->scrolls());
         QScrollBar* h = w->horizontalScrollBar();
         QScrollBar* v = w->verticalScrollBar();
+        // As large as fits where it scrolls, and no bar where the design (and the other bar) fits.
+        const QSize limit = available.size() - frame;
+        const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+        QCOMPARE(!v->isHidden(), design.height() > limit.height());
+        QCOMPARE(!h->isHidden(), design.width() + (v->isHidden() ? 0 : bar) > limit.width());
+        if (!v->isHidden())
+            QCOMPARE(w->height(), limit.height());
+        if (!h->isHidden())
+            QCOMPARE(w->width(), limit.width());
         QCOMPARE(!v->isHidden(), design.height() > w->viewport().height());
         QCOMPARE(!h->isHidden(), design.width() > w->viewport().width());
         // The bars reach exactly the whole design: every drawn element can be scrolled to.
@@ -110,7 +119,7 @@ private slots:
                 QCOMPARE(child->pos(), atTop.at(child));
 
         // Small again: every focusable element, on every page, scrolls into view when it takes the focus.
-        w->resize(design.boundedTo(available.size() - frame));
+        w->resize(design.boundedTo(limit));
         QTRY_VERIFY(w->scrolls());
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));

@@ -160,8 +160,15 @@ void PageWindow::showWindow()
         const QRect available = s ? s->availableGeometry() : screenRect;
         // Too large for the screen: the largest size that fits, frame included; the content scrolls.
         const QSize frame = outer_ - designClient_;
-        const QSize fits = designClient_.boundedTo(available.size() - frame).expandedTo(QSize(120, 90));
+        const QSize limit = (available.size() - frame).expandedTo(QSize(120, 90));
+        QSize fits = designClient_.boundedTo(limit);
         if (fits != designClient_) {
+            // Room for the scroll bar of one direction where the other has it to spare.
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+            if (fits.height() < designClient_.height())
+                fits.setWidth(std::min(designClient_.width() + bar, limit.width()));
+            if (fits.width() < designClient_.width())
+                fits.setHeight(std::min(designClient_.height() + bar, limit.height()));
             scrollable_ = true;
             resize(fits);
             move(centredPosition(available, fits + frame));
