@@ -200,6 +200,32 @@ private slots:
         QCOMPARE(tab->text(QAccessible::Description), description);
     }
 
+    // Every lesson page button says which worksheet it opens, and opens that one.
+    void pageButtonsSayWhatTheyOpen()
+    {
+        PageWindow* book = set->lessonBook();
+        int checked = 0;
+        for (PushButton* b : book->findChildren<PushButton*>()) {
+            const QString description = iface(b)->text(QAccessible::Description);
+            if (!description.startsWith(QLatin1String("Opens the ")) || description.contains(QLatin1String("example")))
+                continue;
+            const QString title = description.mid(10);
+            for (const auto& w : set->windows())
+                w->hide();
+            b->click();
+            QWidget* shown = nullptr;
+            for (const auto& w : set->windows())
+                if (w.get() != book && w->isVisible())
+                    shown = w.get();
+            QVERIFY2(shown, qPrintable(b->objectName()));
+            QCOMPARE(shown->windowTitle(), title);
+            ++checked;
+        }
+        QCOMPARE(checked, 13);  // every page button but "Go To Example"
+        for (const auto& w : set->windows())
+            w->hide();
+    }
+
     // The clickable panel is a button a screen reader can press.
     void panelPress()
     {
