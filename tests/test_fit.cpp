@@ -2,7 +2,8 @@
 // no larger than the screen, scroll 1:1 to every element, keep the designed
 // layout when enlarged, and still print their whole client area.
 // Run on a 1200×700 screen at QT_SCALE_FACTOR 2 (600×350: both bars) and 1.5
-// (800×466: the vertical bar only).
+// (800×466: the vertical bar only), and on 1024×768 at 1, where every window
+// fits and opens as designed.
 #include "support.h"
 
 #include "app/windowset.h"
@@ -37,8 +38,6 @@ class TestFit : public QObject {
 private slots:
     void initTestCase()
     {
-        QScreen* s = QGuiApplication::primaryScreen();
-        QVERIFY2(s->availableGeometry().height() < 612, "the test wants a screen smaller than the lesson window");
         set = std::make_unique<app::WindowSet>(app::WindowSet::Start::Complete);
     }
     void cleanupTestCase() { set.reset(); }
@@ -59,6 +58,15 @@ private slots:
         w->showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect available = w->screen()->availableGeometry();
+        if (available.width() >= design.width() + frameWidth && available.height() >= design.height() + frameHeight) {
+            // It fits: nothing changes, no scroll bars, the designed size.
+            QCOMPARE(w->size(), design);
+            QVERIFY(!w->scrolls());
+            QVERIFY(!w->horizontalScrollBar());
+            QCOMPARE(w->clientExtent(), design);
+            w->hide();
+            return;
+        }
 
         // Opens no larger than the screen, frame included, at the largest size that fits.
         QVERIFY(available.contains(w->frameGeometry()));
