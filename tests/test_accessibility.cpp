@@ -161,6 +161,8 @@ private slots:
         QTest::newRow("Beat field") << QByteArray("sbbs") << "s1answer1" << "Beats for note 1 of staff 1, a half note, sheet 1";
         QTest::newRow("tenor question") << QByteArray("nsawp") << "tenorAnswer" << "What are the tenor notes?";
         QTest::newRow("covered answers") << QByteArray("mcmc") << "answersLeft" << "Answers, left column";
+        // (sheet 2 is in 2/2 and its key starts with 1: a half note)
+        QTest::newRow("Beat field, sheet 2") << QByteArray("sbbs") << "s2answer1" << "Beats for note 1 of staff 1, a half note, sheet 2";
         QTest::newRow("Print") << QByteArray("kw") << "BitBtn1" << "Print";
         QTest::newRow("OK glyph button") << QByteArray("LessonBook") << "BitBtn34" << "OK";
         QTest::newRow("clickable panel") << QByteArray("LessonBook") << "Panel1" << "Click Here for A Reason to Sing";
@@ -174,6 +176,19 @@ private slots:
         QWidget* w = testing::child<QWidget>(window(instance), element);
         QVERIFY(w);
         QCOMPARE(nameOf(w), name);
+    }
+
+    // Each sheet's answer key and its answers say their sheet.
+    void answerKeysSayTheirSheet()
+    {
+        PageWindow* w = window("btb");
+        for (int sheet = 0; sheet < 3; ++sheet) {
+            Notebook* key = testing::keyOnSheet(w, sheet);
+            QVERIFY(key);
+            const QString suffix = QStringLiteral(", sheet %1").arg(sheet + 1);
+            QCOMPARE(nameOf(key->strip()), "Answer key" + suffix);
+            QCOMPARE(nameOf(key->page(1)->findChild<TextBox*>()), "Answers" + suffix);
+        }
     }
 
     // Sheets and pages are described by their instruction lines.

@@ -19,11 +19,23 @@ Element answerKey(int x, int y, int w, int h, Element coverLabel, Elements answe
         .says("Answer key");
 }
 
+// Every spoken name on a sheet says its sheet ("Answers, sheet 2"), where it does not already.
+void sayTheSheet(Elements& elements, const std::string& sheet)
+{
+    for (Element& e : elements) {
+        if (!e.spoken.empty() && e.spoken.find(sheet) == std::string::npos)
+            e.spoken += ", " + sheet;
+        sayTheSheet(e.children, sheet);
+    }
+}
+
 }  // namespace
 
 Element sheetNotebook(int w, int h, std::vector<Elements> sheets)
 {
     Elements pages;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        sayTheSheet(sheets[i], "sheet " + std::to_string(i + 1));
     for (std::size_t i = 0; i < sheets.size(); ++i)
         pages.push_back(page(std::to_string(i + 1), std::move(sheets[i])).says("Sheet " + std::to_string(i + 1)));
     return notebook(0, 0, w, h, std::move(pages)).tabsIn(tabsFont).aligned(Align::Client).named("Sheets").says("Sheets");
