@@ -80,8 +80,8 @@ std::string paintedSentences(const Elements& elements)
 
 void nameWidget(QWidget* w, const Element& e)
 {
-    std::string name = e.spoken;
-    std::string description = e.described;
+    std::string name = e.spoken();
+    std::string description = e.described();
     if (name.empty()) {
         switch (e.kind) {
         case Kind::Button:
@@ -101,9 +101,9 @@ void nameWidget(QWidget* w, const Element& e)
 
 void namePage(Canvas* page, const Element& pageElement)
 {
-    page->setAccessibleName(qs(pageElement.spoken.empty() ? spokenCaption(pageElement.caption) : pageElement.spoken));
+    page->setAccessibleName(qs(pageElement.spoken().empty() ? spokenCaption(pageElement.caption) : pageElement.spoken()));
     const std::string description =
-        pageElement.described.empty() ? paintedSentences(pageElement.children) : pageElement.described;
+        pageElement.described().empty() ? paintedSentences(pageElement.children) : pageElement.described();
     if (!description.empty())
         page->setAccessibleDescription(qs(description));
 }

@@ -157,9 +157,9 @@ void buildElements(Canvas* c, const Elements& elements, Colour colour, const Fon
             continue;
         if (!e.name.empty())
             w->setObjectName(QString::fromStdString(e.name));
-        if (!e.shortcut.empty() && !e.action.empty()) {
+        if (!e.shortcut().empty() && !e.action.empty()) {
             // Works only while the element is shown (a hidden widget's shortcuts are off).
-            auto* key = new QShortcut(QKeySequence(QString::fromStdString(e.shortcut)), w);
+            auto* key = new QShortcut(QKeySequence(QString::fromStdString(e.shortcut())), w);
             QObject::connect(key, &QShortcut::activated, w, [w, action = e.action] { runWindowAction(w, action); });
         }
         nameWidget(w, e);

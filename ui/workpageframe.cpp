@@ -23,8 +23,8 @@ Element answerKey(int x, int y, int w, int h, Element coverLabel, Elements answe
 void sayTheSheet(Elements& elements, const std::string& sheet)
 {
     for (Element& e : elements) {
-        if (!e.spoken.empty() && e.spoken.find(sheet) == std::string::npos)
-            e.spoken += ", " + sheet;
+        if (!e.spoken().empty() && e.spoken().find(sheet) == std::string::npos)
+            e.says(e.spoken() + ", " + sheet);
         sayTheSheet(e.children, sheet);
     }
 }
