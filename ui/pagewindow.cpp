@@ -249,6 +249,8 @@ void PageWindow::updateScrolling()
         vbar_ = new QScrollBar(Qt::Vertical, this);
         corner_ = new QWidget(this);
         corner_->setAutoFillBackground(true);
+        hbar_->setAccessibleName(QStringLiteral("Scroll the window sideways"));
+        vbar_->setAccessibleName(QStringLiteral("Scroll the window up and down"));
         for (QScrollBar* b : {hbar_, vbar_}) {
             b->setFocusPolicy(Qt::NoFocus);
             b->setSingleStep(20);
