@@ -27,24 +27,25 @@ struct PageButton {
     const char* element;
     const char* caption;
     Rect box;
+    const char* opens;  // what a screen reader is told the button opens
 };
 
 constexpr std::array pageButtons{
-    //         element      caption           x    y    w    h
-    PageButton{"BitBtn25", "Workpages",     {259, 394,  81, 25}},  // Beats
-    PageButton{"BitBtn1",  "Workpages",     {269, 403,  81, 25}},  // Treble
-    PageButton{"BitBtn24", "Workpages",     {255, 404,  81, 25}},  // Bass
-    PageButton{"BitBtn36", "Workpages",     {252, 406,  84, 23}},  // Notes and Staff
-    PageButton{"BitBtn26", "Workpages",     {274, 391,  81, 25}},  // Keyboard Info
-    PageButton{"BitBtn28", "Workpages",     {246, 394,  81, 25}},  // Major
-    PageButton{"BitBtn29", "Workpages",     {257, 392,  83, 25}},  // Minor
-    PageButton{"BitBtn30", "Workpages",     {244, 389,  83, 25}},  // 7th
-    PageButton{"BitBtn31", "Workpages",     {255, 391,  81, 25}},  // Major 7th
-    PageButton{"BitBtn32", "Workpages",     {259, 393,  81, 25}},  // Minor 7th
-    PageButton{"BitBtn33", "Workpage",      {312, 384,  75, 25}},  // Chords
-    PageButton{"BitBtn35", "Go To Example", {190, 385, 119, 23}},  // Chords
-    PageButton{"BitBtn2",  "Workpage",      {480, 467,  97, 25}},  // Chords, on the example panel
-    PageButton{"BitBtn27", "Workpages",     {259, 394,  87, 25}},  // Scale
+    //         element      caption           x    y    w    h    opens
+    PageButton{"BitBtn25", "Workpages",     {259, 394,  81, 25}, "the Beat Workpages"},           // Beats
+    PageButton{"BitBtn1",  "Workpages",     {269, 403,  81, 25}, "the Treble Workpages"},         // Treble
+    PageButton{"BitBtn24", "Workpages",     {255, 404,  81, 25}, "the Bass Workpages"},           // Bass
+    PageButton{"BitBtn36", "Workpages",     {252, 406,  84, 23}, "the Notes and Staff Workpage"}, // Notes and Staff
+    PageButton{"BitBtn26", "Workpages",     {274, 391,  81, 25}, "the Keyboard Workpages"},       // Keyboard Info
+    PageButton{"BitBtn28", "Workpages",     {246, 394,  81, 25}, "the Major Chord Workpage"},     // Major
+    PageButton{"BitBtn29", "Workpages",     {257, 392,  83, 25}, "the Minor Chord Workpages"},    // Minor
+    PageButton{"BitBtn30", "Workpages",     {244, 389,  83, 25}, "the 7th Chord Workpage"},       // 7th
+    PageButton{"BitBtn31", "Workpages",     {255, 391,  81, 25}, "the Major 7th Chord Workpage"}, // Major 7th
+    PageButton{"BitBtn32", "Workpages",     {259, 393,  81, 25}, "the Minor 7th Chord Workpage"}, // Minor 7th
+    PageButton{"BitBtn33", "Workpage",      {312, 384,  75, 25}, "the Chord Workpage"},           // Chords
+    PageButton{"BitBtn35", "Go To Example", {190, 385, 119, 23}, "the example of finding a chord"}, // Chords
+    PageButton{"BitBtn2",  "Workpage",      {480, 467,  97, 25}, "the Chord Workpage"},           // Chords, on the example panel
+    PageButton{"BitBtn27", "Workpages",     {259, 394,  87, 25}, "the Scale Workpages"},          // Scale
 };
 
 Element pageButton(std::string_view elementName)
@@ -54,7 +55,8 @@ Element pageButton(std::string_view elementName)
             return button(b.box.x, b.box.y, b.box.w, b.box.h, b.caption)
                 .named(b.element)
                 .font(tnr(16).bolded().in(red))
-                .onClick(std::string(b.element) + "Click");
+                .onClick(std::string(b.element) + "Click")
+                .explains(std::string("Opens ") + b.opens);
         }
     }
     throw std::invalid_argument("no lesson page button " + std::string(elementName));
@@ -97,9 +99,11 @@ WindowDef TLessonBook()
                      page("Chords",          chordsPage()),
                      page("Scale",           scalePage()),
                  })
-            .named("LessonTabs").font(tnr(16).bolded().in(white)).tabsIn(arial(16).bolded()).tabHeight(30),
+            .named("LessonTabs").font(tnr(16).bolded().in(white)).tabsIn(arial(16).bolded()).tabHeight(30)
+            .says("Lessons"),
         versesPanel(),
     };
+    def.description = "Fourteen lesson pages, one tab each; the Workpages button of a page opens its worksheet.";
     return def;
 }
 

@@ -45,7 +45,7 @@ Elements welcomePage()
         shape  ( 620,   0,  16, 544)                               .filled(black).pen(black).aligned(Align::Client),
         label  ( 250, 378, "www.corvallelyrabel.example")          .font(tnr(16).bolded().in(yellow)).bg(purple),
         panel  ( 190, 407, 262,  21).named("Panel1").bg(gray).text("Click Here for A Reason to Sing")
-            .font(tnr(19).bolded().italicized().in(pink)).onClick("Panel1Click"),
+            .font(tnr(19).bolded().italicized().in(pink)).onClick("Panel1Click").pressedBy("Alt+R"),
     };
 }
 

@@ -75,7 +75,7 @@ void Canvas::relayout()
         return;
     layingOut_ = true;
     const int margin = (isPanel_ && bevel_) ? 1 : 0;
-    QRect remaining = rect().adjusted(margin, margin, -margin, -margin);
+    QRect remaining = contentRect().adjusted(margin, margin, -margin, -margin);
     auto place = [this](const Aligned& a, const QRect& placed) {
         if (a.widget)
             a.widget->setGeometry(placed);
@@ -113,16 +113,25 @@ void Canvas::resizeEvent(QResizeEvent*)
     relayout();
 }
 
+void Canvas::setContentArea(QPoint shift, QSize extent)
+{
+    shift_ = shift;
+    extent_ = extent;
+    relayout();
+    update();
+}
+
 void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setClipRegion(event->region());
+    p.fillRect(rect(), toQColor(colour_));
+    p.translate(shift_);
     paintContent(p);
 }
 
 void Canvas::paintContent(QPainter& p) const
 {
-    p.fillRect(rect(), toQColor(colour_));
     if (isPanel_) {
         if (bevel_) {
             const QPalette& pal = palette();
@@ -144,7 +153,10 @@ void Canvas::paintContent(QPainter& p) const
             }
         }
     }
-    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    // The hatch is anchored to the window's content, wherever it has scrolled to.
+    QPoint origin = mapTo(window(), QPoint(0, 0));
+    if (const auto* top = qobject_cast<const Canvas*>(window()); top && top != this)
+        origin -= top->shift_;
     for (const Drawn& d : drawn()) {
         const Element& e = d.element;
         if (!e.visible)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <functional>
 #include <vector>
 
@@ -38,14 +40,21 @@ public:
     bool isPanel() const { return isPanel_; }
     bool hasBevel() const { return bevel_; }
     const std::string& caption() const { return caption_; }
+    const std::string& action() const { return action_; }
 
     // Alignment: an aligned element (drawn index or child widget) and its declared box.
     void addAligned(Align align, Rect declared, int drawnIndex, QWidget* widget);
     void relayout();
 
-    // Paints what the canvas itself shows (colour, bevel, caption, drawn
-    // elements; not its child widgets) with `p` at the canvas's top-left, at
-    // any resolution: the painter's paintScale decides (printers included).
+    // Where the content lies when it scrolls (a window smaller than its design):
+    // its top-left corner `shift` (zero or negative) and its size `extent`.
+    // Unset, the content is the canvas itself.
+    void setContentArea(QPoint shift, QSize extent);
+    QPoint contentShift() const { return shift_; }
+    QRect contentRect() const { return extent_.isValid() ? QRect(shift_, extent_) : rect(); }
+    // Paints the drawn elements (and a panel's bevel and caption), in content
+    // coordinates, at any resolution: the painter's paintScale decides (printers
+    // included). The canvas's colour is its caller's to fill.
     void paintContent(QPainter& p) const;
 
 protected:
@@ -70,6 +79,8 @@ private:
     Font captionFont_;
     std::string action_;
     bool layingOut_ = false;
+    QPoint shift_;
+    QSize extent_;
 };
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,14 @@ struct Rect {
     friend constexpr bool operator==(Rect, Rect) = default;
 };
 
+// What assistive technology says of an element, and a key that presses it.
+// Few elements have one, so it is kept apart and every element stays small.
+struct Speech {
+    std::string spoken;     // accessible name; unset: derived (see accessibility.h)
+    std::string described;  // accessible description
+    std::string shortcut;   // button or panel: a key that runs its action while it is shown ("Alt+R")
+};
+
 // ------------------------------------------------------ the Element record
 
 struct Element {
@@ -134,6 +143,12 @@ struct Element {
     // panel, notebook page: child elements; notebook: its pages
     std::vector<Element> children;
 
+    // names, description and key for assistive technology; shared between copies
+    std::shared_ptr<const Speech> speech;
+    const std::string& spoken() const { return speech ? speech->spoken : noText(); }
+    const std::string& described() const { return speech ? speech->described : noText(); }
+    const std::string& shortcut() const { return speech ? speech->shortcut : noText(); }
+
     // ---- fluent settings, so that a page reads as a table
     Element& named(std::string n) { name = std::move(n); return *this; }
     Element& hidden() { visible = false; return *this; }
@@ -154,11 +169,24 @@ struct Element {
     Element& stretched() { stretch = true; return *this; }
     Element& noBevel() { bevel = false; return *this; }
     Element& onClick(std::string a) { action = std::move(a); return *this; }
+    Element& pressedBy(std::string keys) { speechToChange().shortcut = std::move(keys); return *this; }
     Element& ok() { buttonKind = ButtonKind::Ok; caption = "OK"; return *this; }
     Element& tabsIn(Font f) { tabFont = f; return *this; }
     Element& tabHeight(int t) { tabStripHeight = t; return *this; }
     Element& holding(std::vector<Element> c) { children = std::move(c); return *this; }
     Element& text(std::string t) { caption = std::move(t); return *this; }
+    Element& says(std::string s) { speechToChange().spoken = std::move(s); return *this; }
+    Element& explains(std::string s) { speechToChange().described = std::move(s); return *this; }
+
+private:
+    static const std::string& noText() { static const std::string none; return none; }
+    // Copy on write: copies of an element share their speech until one changes it.
+    Speech& speechToChange()
+    {
+        auto own = speech ? std::make_shared<Speech>(*speech) : std::make_shared<Speech>();
+        speech = own;
+        return *own;
+    }
 };
 
 // ---------------------------------------------------------------- builders

@@ -7,9 +7,12 @@
 // keyboard order.
 #include "engine.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "widgets.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextStream>
 
 #include <algorithm>
@@ -132,6 +135,7 @@ void buildElements(Canvas* c, const Elements& elements, Colour colour, const Fon
                 Canvas* page = nb->addPage(pg.caption, pageColour);
                 if (!pg.name.empty())
                     page->setObjectName(QString::fromStdString(pg.name));
+                namePage(page, pg);
                 page->setGeometry(4, e.tabStripHeight, e.box.w - 8, e.box.h - e.tabStripHeight - 4);
                 if (!deferHiddenPages || nb->pageCount() == 1) {
                     buildElements(page, pg.children, pageColour, pageFont, item.chain);
@@ -153,6 +157,12 @@ void buildElements(Canvas* c, const Elements& elements, Colour colour, const Fon
             continue;
         if (!e.name.empty())
             w->setObjectName(QString::fromStdString(e.name));
+        if (!e.shortcut().empty() && !e.action.empty()) {
+            // Works only while the element is shown (a hidden widget's shortcuts are off).
+            auto* key = new QShortcut(QKeySequence(QString::fromStdString(e.shortcut())), w);
+            QObject::connect(key, &QShortcut::activated, w, [w, action = e.action] { runWindowAction(w, action); });
+        }
+        nameWidget(w, e);
         setGeometryOf(w, e.box);
         if (!e.visible)
             w->hide();

@@ -22,6 +22,7 @@ constexpr KeyHelp keyTable[] = {
     {"Tab, Shift+Tab",                    "Next or previous box, button or row of tabs"},
     {"Enter",                             "Press the button in use, or the OK button"},
     {"Space",                             "Press the button in use, tick or untick a box"},
+    {"Alt+R",                             "On the Welcome page: A Reason to Sing"},
     {"Print button",                      "Print the worksheet as it shows, on the default printer"},
     {"Ctrl+P",                            "In a worksheet window: the print preview"},
     {"F1",                                "This help"},

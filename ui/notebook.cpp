@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "paintscale.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,6 +34,8 @@ TabStrip::TabStrip(QWidget* parent, int rowHeight)
     setAttribute(Qt::WA_MacShowFocusRect, false);
     left_->setArrowType(Qt::LeftArrow);
     right_->setArrowType(Qt::RightArrow);
+    left_->setAccessibleName(QStringLiteral("Scroll tabs left"));
+    right_->setAccessibleName(QStringLiteral("Scroll tabs right"));
     for (QToolButton* arrow : {left_, right_}) {
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRaise(false);
@@ -110,6 +113,17 @@ void TabStrip::setCurrentIndex(int index)
     makeShown(index);
     update();
     emit currentChanged(index);
+    // Screen readers follow the selected tab (the tab list's children are its tabs).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent selected(this, QAccessible::Selection);
+        selected.setChild(index);
+        QAccessible::updateAccessibility(&selected);
+        if (hasFocus()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(index);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
 }
 
 void TabStrip::scrollBy(int tabs)

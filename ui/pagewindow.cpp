@@ -1,6 +1,7 @@
 // Corvalle Lyrabel — top-level windows: building, showing, closing, keyboard.
 #include "pagewindow.h"
 
+#include "accessibility.h"
 #include "engine.h"
 #include "errorbox.h"
 #include "fonts.h"
@@ -9,8 +10,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
 #include <exception>
 #include <utility>
@@ -52,6 +57,8 @@ PageWindow::PageWindow(const WindowDef& def, Build when)
     setWindowIcon(icon);
     // F1 anywhere in the window: the help box (no part of the page).
     new QShortcut(QKeySequence::HelpContents, this, [this] { showHelpBox(this); });
+    installAccessibility();
+    nameWindow(this, def);
 
     const int dpi = screenDpi();
     resolution_ = dpi > 0 ? dpi : 96;
@@ -153,7 +160,25 @@ void PageWindow::showWindow()
     if (!shownBefore_) {
         shownBefore_ = true;
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        move(centredPosition(s ? s->geometry() : QRect(0, 0, 1024, 768), outer_));
+        const QRect screenRect = s ? s->geometry() : QRect(0, 0, 1024, 768);
+        const QRect available = s ? s->availableGeometry() : screenRect;
+        // Too large for the screen: the largest size that fits, frame included; the content scrolls.
+        const QSize frame = outer_ - designClient_;
+        const QSize limit = (available.size() - frame).expandedTo(QSize(120, 90));
+        QSize fits = designClient_.boundedTo(limit);
+        if (fits != designClient_) {
+            // Room for the scroll bar of one direction where the other has it to spare.
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+            if (fits.height() < designClient_.height())
+                fits.setWidth(std::min(designClient_.width() + bar, limit.width()));
+            if (fits.width() < designClient_.width())
+                fits.setHeight(std::min(designClient_.height() + bar, limit.height()));
+            scrollable_ = true;
+            resize(fits);
+            move(centredPosition(available, fits + frame));
+        } else {
+            move(centredPosition(screenRect, outer_));
+        }
     }
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -193,6 +218,141 @@ void PageWindow::hideElement(const QString& name)
         w->hide();
 }
 
+// ---------------------------------------------------------------- scrolling
+
+bool PageWindow::scrolls() const
+{
+    return (hbar_ && !hbar_->isHidden()) || (vbar_ && !vbar_->isHidden());
+}
+
+QRect PageWindow::viewport() const
+{
+    return {0, 0, width() - (vbar_ && !vbar_->isHidden() ? vbar_->width() : 0),
+            height() - (hbar_ && !hbar_->isHidden() ? hbar_->height() : 0)};
+}
+
+void PageWindow::resizeEvent(QResizeEvent* event)
+{
+    updateScrolling();
+    Canvas::resizeEvent(event);
+}
+
+void PageWindow::updateScrolling()
+{
+    const QSize design = designClient_;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool needH = width() < design.width(), needV = height() < design.height();
+    needV = needV || (needH && height() - bar < design.height());
+    needH = needH || (needV && width() - bar < design.width());
+    // Only a window too large for its screen scrolls; any other keeps the designed
+    // resizing (a sheet notebook follows the client area, the rest stays put).
+    if (!scrollable_ || (!needH && !needV && !hbar_))
+        return;
+    if (!hbar_) {
+        hbar_ = new QScrollBar(Qt::Horizontal, this);
+        vbar_ = new QScrollBar(Qt::Vertical, this);
+        corner_ = new QWidget(this);
+        corner_->setAutoFillBackground(true);
+        hbar_->setAccessibleName(QStringLiteral("Scroll the window sideways"));
+        vbar_->setAccessibleName(QStringLiteral("Scroll the window up and down"));
+        for (QScrollBar* b : {hbar_, vbar_}) {
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setSingleStep(20);
+            connect(b, &QScrollBar::valueChanged, this, &PageWindow::applyScroll);
+        }
+    }
+    const QSize view(width() - (needV ? bar : 0), height() - (needH ? bar : 0));
+    hbar_->setGeometry(0, height() - bar, view.width(), bar);
+    vbar_->setGeometry(width() - bar, 0, bar, view.height());
+    corner_->setGeometry(view.width(), view.height(), bar, bar);
+    hbar_->setRange(0, needH ? design.width() - view.width() : 0);
+    vbar_->setRange(0, needV ? design.height() - view.height() : 0);
+    hbar_->setPageStep(view.width());
+    vbar_->setPageStep(view.height());
+    hbar_->setVisible(needH);
+    vbar_->setVisible(needV);
+    corner_->setVisible(needH && needV);
+    for (QWidget* w : {static_cast<QWidget*>(hbar_), static_cast<QWidget*>(vbar_), corner_})
+        w->raise();
+    applyScroll();
+}
+
+void PageWindow::applyScroll()
+{
+    if (!hbar_)
+        return;
+    const QRect view = viewport();
+    const QPoint shift(hbar_->isHidden() ? 0 : -hbar_->value(), vbar_->isHidden() ? 0 : -vbar_->value());
+    const QPoint delta = shift - applied_;
+    if (!delta.isNull()) {
+        for (QObject* o : children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && w != hbar_ && w != vbar_ && w != corner_)
+                w->move(w->pos() + delta);
+        }
+        applied_ = shift;
+    }
+    // When the window is larger than its design, the content takes the whole window as designed.
+    setContentArea(shift, designClient_.expandedTo(view.size()));
+}
+
+void PageWindow::ensureVisible(QWidget* w)
+{
+    if (!scrolls() || !isAncestorOf(w))
+        return;
+    const QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+    const QRect view = viewport();
+    auto scrollBy = [](QScrollBar* bar, int first, int last, int viewFirst, int viewLast) {
+        int d = 0;
+        if (last > viewLast)
+            d = last - viewLast;
+        if (first - d < viewFirst)  // too large to fit: its top-left corner shows
+            d = first - viewFirst;
+        bar->setValue(bar->value() + d);
+    };
+    if (!hbar_->isHidden())
+        scrollBy(hbar_, r.left(), r.right(), view.left(), view.right());
+    if (!vbar_->isHidden())
+        scrollBy(vbar_, r.top(), r.bottom(), view.top(), view.bottom());
+}
+
+void PageWindow::wheelEvent(QWheelEvent* event)
+{
+    QScrollBar* bar = vbar_ && !vbar_->isHidden() ? vbar_ : hbar_ && !hbar_->isHidden() ? hbar_ : nullptr;
+    if (bar)
+        QCoreApplication::sendEvent(bar, event);
+    else
+        Canvas::wheelEvent(event);
+}
+
+void PageWindow::renderClient(QPainter* p, QPoint at)
+{
+    if (!scrolls()) {
+        render(p, at, QRegion(), QWidget::DrawChildren);
+        return;
+    }
+    // Scrolled: the window's own painting and each child at its unscrolled place.
+    const QRect area(at, clientExtent());
+    p->save();
+    p->setClipRect(area);
+    p->fillRect(area, toQColor(colour()));
+    p->translate(at);
+    paintContent(*p);
+    p->restore();
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden() || w == hbar_ || w == vbar_ || w == corner_)
+            continue;
+        const RenderFlags flags = w->autoFillBackground() ? (DrawChildren | DrawWindowBackground) : RenderFlags(DrawChildren);
+        // Cut at the client area's edge by its source region (a painter clip would
+        // keep render() from cutting the child's own children at their parents' edges).
+        const QPoint unscrolled = w->pos() - applied_;
+        const QRect inside = QRect(-unscrolled, clientExtent()) & w->rect();
+        if (!inside.isEmpty())
+            w->render(p, at + unscrolled + inside.topLeft(), QRegion(inside), flags);
+    }
+}
+
 void PageWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
@@ -202,6 +362,10 @@ void PageWindow::closeEvent(QCloseEvent* event)
 
 bool PageWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The element taking the focus scrolls into view.
+    if (event->type() == QEvent::FocusIn && hbar_)
+        if (auto* w = qobject_cast<QWidget*>(watched))
+            ensureVisible(w);
     if (event->type() == QEvent::KeyPress)
         if (auto* w = qobject_cast<QWidget*>(watched))
             if (handleKey(w, static_cast<QKeyEvent*>(event)))
@@ -209,8 +373,46 @@ bool PageWindow::eventFilter(QObject* watched, QEvent* event)
     return Canvas::eventFilter(watched, event);
 }
 
+// Ctrl+Tab and Ctrl+PageDown: the next page (1); Ctrl+Shift+Tab and Ctrl+PageUp: the previous (-1); else 0.
+static int pageStep(const QKeyEvent* key)
+{
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_PageDown: return 1;
+        case Qt::Key_PageUp: return -1;
+        default: return 0;
+        }
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Tab))
+        return -1;
+    return 0;
+}
+
+Notebook* PageWindow::notebookHolding(QWidget* target) const
+{
+    for (QWidget* p = target; p && p != this; p = p->parentWidget())
+        if (auto* nb = qobject_cast<Notebook*>(p))
+            return nb;
+    // A button lying over a notebook (a worksheet's "Print") works that notebook.
+    const QPoint at = target->mapTo(this, target->rect().center());
+    for (QObject* o : children())
+        if (auto* nb = qobject_cast<Notebook*>(o); nb && nb->isVisible() && nb->geometry().contains(at))
+            return nb;
+    return nullptr;
+}
+
 bool PageWindow::handleKey(QWidget* target, QKeyEvent* key)
 {
+    if (const int step = pageStep(key)) {
+        Notebook* nb = notebookHolding(target);
+        if (!nb || nb->pageCount() == 0)
+            return false;
+        const int n = nb->pageCount();
+        nb->select((nb->currentIndex() + step + n) % n);
+        return true;
+    }
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!plain)
         return false;

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+class QScrollBar;
+
 namespace ui {
 
 class PageWindow : public Canvas {
@@ -68,13 +70,32 @@ public:
 
     const std::vector<QWidget*>& focusChain() const { return focusChain_; }
 
+    // A window whose design does not fit its screen opens at the largest size
+    // that fits; while smaller than its design it scrolls its content, which
+    // keeps its designed size and place, with standard scroll bars.
+    bool scrolls() const;
+    QScrollBar* horizontalScrollBar() const { return hbar_; }
+    QScrollBar* verticalScrollBar() const { return vbar_; }
+    // The client area's visible part, without the scroll bars.
+    QRect viewport() const;
+    // Scrolls so that as much of `w` as fits lies within the viewport.
+    void ensureVisible(QWidget* w);
+    // The whole client area as laid out (larger than the window while it scrolls),
+    // and its picture as the window would show it unscrolled, drawn at `at`.
+    QSize clientExtent() const { return contentRect().size(); }
+    void renderClient(QPainter* p, QPoint at);
+
 protected:
     void closeEvent(QCloseEvent*) override;
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
     bool eventFilter(QObject*, QEvent*) override;
 
 private:
     bool handleKey(QWidget* target, QKeyEvent* key);
+    // The notebook whose page Ctrl+Tab changes when `target` has the focus.
+    Notebook* notebookHolding(QWidget* target) const;
     void build(bool deferHiddenPages);
     std::string className_, instance_;
     PrintScaling printScaling_;
@@ -90,6 +111,13 @@ private:
     Font pendingFont_;
     std::function<void()> afterFirstPaint_;
     bool endsProgram_ = false;
+    void updateScrolling();
+    void applyScroll();
+    QScrollBar* hbar_ = nullptr;
+    QScrollBar* vbar_ = nullptr;
+    QWidget* corner_ = nullptr;
+    QPoint applied_;  // the shift the child widgets have been moved by
+    bool scrollable_ = false;  // opened on a screen too small for it
 };
 
 }  // namespace ui

@@ -40,12 +40,17 @@ QSize printedSize(PrintScaling scaling, QSize picture, QSize printable, int dpiX
 
 QImage captureClient(QWidget* window)
 {
-    QImage image(window->size(), QImage::Format_RGB32);
+    // A window that scrolls (smaller than its design) prints its whole client area.
+    auto* page = qobject_cast<PageWindow*>(window);
+    QImage image(page ? page->clientExtent() : window->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.fillRect(0, 0, image.width(), 1, Qt::black);
     p.fillRect(0, 0, 1, image.height(), Qt::black);
-    window->render(&p, QPoint(1, 1), QRegion(), QWidget::DrawChildren);
+    if (page)
+        page->renderClient(&p, QPoint(1, 1));
+    else
+        window->render(&p, QPoint(1, 1), QRegion(), QWidget::DrawChildren);
     return image;
 }
 

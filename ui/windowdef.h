@@ -22,6 +22,7 @@ struct WindowDef {
     Font font = msSans(11);
     PrintScaling printScaling = PrintScaling::FitToPage;
     Elements elements;
+    std::string description;  // what assistive technology says the window is for
 
     int clientWidth() const { return outerWidth - frameWidth; }
     int clientHeight() const { return outerHeight - frameHeight; }

@@ -15,7 +15,18 @@ Element answerKey(int x, int y, int w, int h, Element coverLabel, Elements answe
                         page("Answers", std::move(answers)),
                     })
         .tabsIn(tabsFont)
-        .named("AnswerKey");
+        .named("AnswerKey")
+        .says("Answer key");
+}
+
+// Every spoken name on a sheet says its sheet ("Answers, sheet 2"), where it does not already.
+void sayTheSheet(Elements& elements, const std::string& sheet)
+{
+    for (Element& e : elements) {
+        if (!e.spoken().empty() && e.spoken().find(sheet) == std::string::npos)
+            e.says(e.spoken() + ", " + sheet);
+        sayTheSheet(e.children, sheet);
+    }
 }
 
 }  // namespace
@@ -24,8 +35,10 @@ Element sheetNotebook(int w, int h, std::vector<Elements> sheets)
 {
     Elements pages;
     for (std::size_t i = 0; i < sheets.size(); ++i)
-        pages.push_back(page(std::to_string(i + 1), std::move(sheets[i])));
-    return notebook(0, 0, w, h, std::move(pages)).tabsIn(tabsFont).aligned(Align::Client).named("Sheets");
+        sayTheSheet(sheets[i], "sheet " + std::to_string(i + 1));
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        pages.push_back(page(std::to_string(i + 1), std::move(sheets[i])).says("Sheet " + std::to_string(i + 1)));
+    return notebook(0, 0, w, h, std::move(pages)).tabsIn(tabsFont).aligned(Align::Client).named("Sheets").says("Sheets");
 }
 
 Element printButton(int x, int y, int w, int h, bool regular)
@@ -41,7 +54,7 @@ Element largeAnswerKey(int x, int y, Elements answers)
 
 Element answerList(int x, int y, int w, int h, std::vector<std::string> lines)
 {
-    return textBox(x, y, w, h, std::move(lines)).readonly().font(tnr(21).bolded().in(black));
+    return textBox(x, y, w, h, std::move(lines)).readonly().font(tnr(21).bolded().in(black)).says("Answers");
 }
 
 Element smallAnswerKey(int x, int y, int w, int h, std::vector<std::string> lines)
@@ -49,7 +62,7 @@ Element smallAnswerKey(int x, int y, int w, int h, std::vector<std::string> line
     return answerKey(x, y, w, h, label(64, 24, "Answers").font(tnr(19).in(red)),
                      {textBox(0, 0, w - 8, h - 28, std::move(lines))
                           .aligned(Align::Client).readonly().bordered(Border::Flat)
-                          .font(arial(15).bolded().in(windowText))});
+                          .font(arial(15).bolded().in(windowText)).says("Answers")});
 }
 
 Element stripAnswerKey(std::vector<std::string> lines)
@@ -57,7 +70,7 @@ Element stripAnswerKey(std::vector<std::string> lines)
     Element key = answerKey(1, 370, 625, 66, label(244, 3, "Answers").font(tnr(24).in(red)),
                             {textBox(0, 0, 617, 37, std::move(lines))
                                  .aligned(Align::Client).readonly()
-                                 .font(arial(13).in(blue))});
+                                 .font(arial(13).in(blue)).says("Answers")});
     return key.font(arial(11)).tabHeight(25);
 }
 

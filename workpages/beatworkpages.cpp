@@ -226,6 +226,22 @@ Elements staffBars(const Staff& s)
 
 // ------------------------------------------------------- sheet and window layout
 
+// What a screen reader calls a field: the note it belongs to, counted along its staff.
+constexpr std::array<const char*, 5> valueWords{"whole", "half", "quarter", "eighth", "sixteenth"};
+
+std::string spokenField(int sheetIndex, const Note& n, int numberOnStaff)
+{
+    return "Beats for note " + std::to_string(numberOnStaff) + " of staff " + std::to_string(n.staff) + ", a " +
+           valueWords[static_cast<std::size_t>(n.value)] + " note, sheet " + std::to_string(sheetIndex + 1);
+}
+
+// The instruction line as one sentence, the time signature read out.
+std::string spokenInstruction(const Sheet& sheet)
+{
+    return "In the boxes provided tell how many beats the note gets if it has a " + std::to_string(sheet.top) + "/" +
+           std::to_string(sheet.bottom) + " time signature.";
+}
+
 const Font headingFont = arial(15).bolded().in(black);
 constexpr Colour headingColour = rgb(0xFFFFD0);
 
@@ -247,10 +263,12 @@ Elements sheetElements(int sheetIndex)
     for (const Note& n : sheet.notes)
         out += noteGlyph(n);
     int tabPosition = 0;
+    std::array<int, 4> onStaff{};
     for (const Note& n : sheet.notes) {
         out.push_back(edit(n.field.x, n.field.y, 25, 27)
                           .font(tnr(16).bolded().in(black))
                           .named(prefix + "answer" + std::to_string(tabPosition + 1))
+                          .says(spokenField(sheetIndex, n, ++onStaff[static_cast<std::size_t>(n.staff)]))
                           .tab(tabPosition));
         ++tabPosition;
     }
@@ -271,6 +289,9 @@ WindowDef Tsbbs()
         sheetNotebook(632, 451, std::move(pages)),
         printButton(0, 24, 39, 25),
     };
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        def.elements[0].children[i].explains(spokenInstruction(sheets[i]));
+    def.description = "Three sheets of notes: tell how many beats each note gets.";
     return def;
 }
 

@@ -127,8 +127,8 @@ WindowDef TChordWorkpage()
     def.elements += {
         sharp(558,  59),    // 7, raises the treble G
         label  (611, 335, "^")                            .font(arial(32).in(blue)).bg(white),   // points up at the scroll bar
-        edit   (  1, 162, 623, 27).text("GBEB")           .named("notesField"),
-        edit   (  0, 219, 624, 27).text("E Minor")        .named("answersField"),
+        edit   (  1, 162, 623, 27).text("GBEB")           .named("notesField")  .says("Box to remember the notes"),
+        edit   (  0, 219, 624, 27).text("E Minor")        .named("answersField").says("Box for the answers"),
         printButton(0, 0, 41, 25),
         textBox(  3, 247, 621, 96, explanation())         .named("explanationBox").bordered(Border::None).bg(cream)
             .font(arial(16).in(navy)).readonly().scrollBar(),

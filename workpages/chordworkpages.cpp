@@ -15,6 +15,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace workpages {
@@ -66,6 +67,19 @@ constexpr std::array<Question, rows> rightColumn = {{
     {"Eb",  447, 367,   479, 362, 120,  {"Eb G A#",   "Eb Gb A#",  "Eb G A# C#",  "Eb G A# D",   "Eb Gb A# Db"}},
     {"D#",  447, 389,   479, 387, 120,  {"D# G A#",   "D# F# A#",  "D# G A# C#",  "D# G A# D",   "D# F# A# C#"}},
 }};
+
+// What a screen reader calls each answer field: the chord asked for, and its
+// column where the same chord is asked in both ("C# major chord, left column").
+constexpr std::array<const char*, answerColumns> chordWords{"major", "minor", "7th", "major 7th", "minor 7th"};
+
+std::string spokenQuestion(const Question& q, Answers which, bool left) {
+    std::string said = std::string(q.chord) + " " + chordWords[which] + " chord";
+    const auto& other = left ? rightColumn : leftColumn;
+    for (const Question& o : other)
+        if (std::string_view(o.chord) == q.chord)
+            return said + (left ? ", left column" : ", right column");
+    return said;
+}
 
 // ------------------------------------------------------------------ the name pairs
 
@@ -154,13 +168,14 @@ WindowDef chordSheet(const ChordSheet& sheet) {
             const Question& q = (*column)[i];
             e.push_back(edit(q.fieldX, q.fieldY, q.fieldW, 32)
                             .named(side + std::to_string(i + 1))
+                            .says(spokenQuestion(q, sheet.answers, column == &leftColumn))
                             .font(answerFont)
                             .bg(white)
                             .tab(firstFieldTab + row));
         }
     e.push_back(largeAnswerKey(156, 124, {
-                    answerListIn(sheet.leftList, leftColumn, sheet.answers).named("answersLeft"),
-                    answerListIn(sheet.rightList, rightColumn, sheet.answers).named("answersRight"),
+                    answerListIn(sheet.leftList, leftColumn, sheet.answers).named("answersLeft").says("Answers, left column"),
+                    answerListIn(sheet.rightList, rightColumn, sheet.answers).named("answersRight").says("Answers, right column"),
                 }).tab(keyTab));
     e.push_back(printButton(sheet.print.x, sheet.print.y, sheet.print.w, sheet.print.h).tab(printTab));
 

@@ -176,6 +176,16 @@ Elements sheetElements(int number, const Sheet& sheet) {
                     boxes.emplace_back(keyUnder(item), answerBox(item, onBlackKey(k), name));
                 }
         std::stable_sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Said as the key a box lies on, counted from the left, and which of its boxes it is.
+        std::map<int, int> perKey, seen;
+        for (const auto& box : boxes) ++perKey[box.first];
+        for (auto& [key, element] : boxes) {
+            std::string said = std::string(lower ? "Lower" : "Upper") + " keyboard, key " + std::to_string(key + 1) +
+                               (keyboard.at(key).black ? ", black" : ", white");
+            const int nth = ++seen[key];
+            if (perKey[key] > 1) said += ", box " + std::to_string(nth) + " of " + std::to_string(perKey[key]);
+            element.says(said + ", sheet " + std::to_string(number));
+        }
         for (auto& [key, element] : boxes) e.push_back(std::move(element));
     }
     return e;
@@ -194,6 +204,7 @@ WindowDef Tkw()
         sheetNotebook(632, 450, std::move(pages)),
         printButton(0, 24, 38, 25),
     };
+    def.description = "Five sheets of keyboards: fill in the boxes with the letter of the key each lies on.";
     return def;
 }
 

@@ -163,6 +163,9 @@ WindowDef Tnsawp()
 
     const Font question = tnr(21).in(blue);
     const Font answer = arial(16).in(black);
+    // Each answer field is said as the question painted over it.
+    const std::string tenor = "What are the tenor notes?", soprano = "What are the soprano notes?",
+                      alto = "What are the alto notes?", bass = "What are the bass notes?";
 
     WindowDef def{"Tnsawp", "nsawp", "Notes and Staff Workpage"};
     def.elements = {staffPicture(a1), staffPicture(b1)};
@@ -175,10 +178,10 @@ WindowDef Tnsawp()
     def.elements += {
         // questions, each over its answer field
         //    x    y    caption
-        label( 48, 118, "What are the tenor notes?")  .font(question).bg(white),
-        label(359, 124, "What are the soprano notes?").font(question).bg(white),
-        label( 59, 310, "What are the alto notes?")   .font(question).bg(white),
-        label(363, 314, "What are the bass notes?")   .font(question).bg(white),
+        label( 48, 118, tenor)  .font(question).bg(white),
+        label(359, 124, soprano).font(question).bg(white),
+        label( 59, 310, alto)   .font(question).bg(white),
+        label(363, 314, bass)   .font(question).bg(white),
 
         // the sharp of excerpt A's second alto note, right of its stem
         label(129,  40, "#").bg(white),
@@ -188,16 +191,17 @@ WindowDef Tnsawp()
 
         // answer fields, in the order Tab visits them
         //   x    y    w    h
-        edit( 12, 143, 300, 26).font(answer).named("tenorAnswer"),
-        edit(329, 144, 300, 26).font(answer).named("sopranoAnswer"),
-        edit(  7, 336, 300, 26).font(answer).named("altoAnswer"),
-        edit(321, 336, 300, 26).font(answer).named("bassAnswer"),
+        edit( 12, 143, 300, 26).font(answer).named("tenorAnswer")  .says(tenor),
+        edit(329, 144, 300, 26).font(answer).named("sopranoAnswer").says(soprano),
+        edit(  7, 336, 300, 26).font(answer).named("altoAnswer")   .says(alto),
+        edit(321, 336, 300, 26).font(answer).named("bassAnswer")   .says(bass),
 
         stripAnswerKey({
             "tenor notes answer: C D C C F" + blanks(24) + "soprano notes answer: C A A E E G A B A",
             "alto notes answer: E F# E E A" + blanks(25) + "bass notes answer: D B B F F A C C",
         }),
     };
+    def.description = "Four parts written on staffs: write the notes of each part in the field under its question.";
     return def;
 }
 

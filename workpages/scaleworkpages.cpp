@@ -78,6 +78,14 @@ void moveOffGrid(int sheet, std::vector<Element*>& boxes) {
 
 constexpr Font sheetText = tnr(21).bolded().in(black);
 
+// What a screen reader calls a tick box: the scale of its row and the key it lies on,
+// by both names where the key is black ("F# scale, key 7, F# or Gb, sheet 1").
+std::string spokenBox(int sheet, const StartingKey& start, const diagrams::Key& key) {
+    const std::string keyName = key.black ? key.sharpName + " or " + key.flatName : key.name;
+    return std::string(start.name) + " scale, key " + std::to_string(key.index + 1) + ", " + keyName + ", sheet " +
+           std::to_string(sheet);
+}
+
 // Per row: starting key, keyboard, a tick box on each key from left to right,
 // which is also the Tab order.
 Elements sheetElements(int sheet) {
@@ -91,7 +99,8 @@ Elements sheetElements(int sheet) {
         e += keyboard.elements();
         for (const diagrams::Key& key : keyboard.keys())
             e.push_back(diagrams::tickBox(key).named("sheet" + std::to_string(sheet) + "row" + std::to_string(row) +
-                                                     "key" + std::to_string(key.index)));
+                                                     "key" + std::to_string(key.index))
+                            .says(spokenBox(sheet, start, key)));
     }
     std::vector<Element*> boxes;
     for (Element& el : e)
@@ -112,6 +121,7 @@ WindowDef Tssc()
         sheetNotebook(632, 450, {sheetElements(1), sheetElements(2), sheetElements(3)}),
         printButton(-1, 23, 42, 25),
     };
+    def.description = "Three sheets of keyboards: tick the keys of the scale named beside each keyboard.";
     return def;
 }
 

@@ -263,6 +263,23 @@ Elements staffBars(const Staff& s, Side side)
 
 // ---------------------------------------------------- sheet and window layout
 
+// Where a note sits, as a listener is told it: the line or space counted from the bottom.
+std::string spokenPlace(int position)
+{
+    if (position < 0) return "below the staff";
+    if (position > 8) return "above the staff";
+    return position % 2 == 0 ? "on line " + std::to_string(position / 2 + 1)
+                             : "in space " + std::to_string((position + 1) / 2);
+}
+
+// What a screen reader calls a field: its note, counted along its staff, and the note's place.
+std::string spokenField(const Window& w, int sheetIndex, const Note& n, int numberOnStaff)
+{
+    return std::string("Letter for note ") + std::to_string(numberOnStaff) + " of " +
+           (w.side == TrebleSide ? "treble" : "bass") + " staff " + std::to_string(n.staff) + ", " +
+           spokenPlace(n.position) + ", sheet " + std::to_string(sheetIndex + 1);
+}
+
 Elements sheetElements(const Window& w, int sheetIndex)
 {
     const Sheet& sheet = sheets[sheetIndex];
@@ -279,11 +296,13 @@ Elements sheetElements(const Window& w, int sheetIndex)
         out += noteGlyph(sheet, n, n.headX[w.side], diagrams::barStaffY(top, n.position));
     }
     int tabPosition = 0;
+    std::array<int, 4> onStaff{};
     for (const Note& n : sheet.notes) {
         const At at = n.field[w.side];
         out.push_back(edit(at.x, at.y, 25, 27)
                           .font(tnr(16).bolded().in(black))
                           .named(prefix + "answer" + std::to_string(tabPosition + 1))
+                          .says(spokenField(w, sheetIndex, n, ++onStaff[static_cast<std::size_t>(n.staff)]))
                           .tab(tabPosition));
         ++tabPosition;
     }
@@ -304,6 +323,8 @@ WindowDef window(const Window& w)
         pages.push_back(sheetElements(w, i));
     def.elements.push_back(sheetNotebook(632, 450, std::move(pages)));
     def.elements.push_back(printButton(0, 24, w.printWidth, 25, w.printRegular));
+    def.description = std::string("Three sheets of notes on ") + (w.side == TrebleSide ? "treble" : "bass") +
+                      " staffs: put a letter to tell which line or space each note is on.";
     return def;
 }
 

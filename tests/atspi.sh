@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Corvalle Lyrabel — end to end over AT-SPI: the real program in Xvfb, in its
+# own D-Bus session with accessibility on, read by atspi_tree.py.
+# Usage: atspi.sh PROGRAM [TRANSCRIPT]   (exit 77 = skipped: tools missing)
+set -uo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# The system Python: pyatspi comes as a Debian package.
+python=/usr/bin/python3
+for tool in Xvfb dbus-run-session "$python"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+"$python" -c "import pyatspi" 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+work=$(mktemp -d)
+transcript=${2:-$work/transcript.txt}
+xvfb=""
+cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# Inside the session: the program with accessibility always on, then the reader.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHON="$python" PROGRAM="$program" TRANSCRIPT="$transcript" HERE="$here" \
+    dbus-run-session -- bash -c '
+        "$PROGRAM" >"'"$work"'/program.log" 2>&1 &
+        app=$!
+        "$PYTHON" "$HERE/atspi_tree.py" "$TRANSCRIPT"
+        status=$?
+        kill $app 2>/dev/null
+        wait $app 2>/dev/null
+        exit $status'
+status=$?
+[ $status -eq 0 ] || { echo "program output:"; cat "$work/program.log"; }
+exit $status
