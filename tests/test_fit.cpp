@@ -8,7 +8,9 @@
 
 #include "app/windowset.h"
 #include "ui/printing.h"
+#include "ui/sheetrender.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -106,6 +108,16 @@ private slots:
         // same picture as the window at its designed size.
         const QImage scrolled = captureClient(w);
         QCOMPARE(scrolled.size(), design);
+        // The teacher's print path draws the same whole client area.
+        QImage sharp(design, QImage::Format_RGB32);
+        sharp.fill(Qt::red);
+        {
+            QPainter p(&sharp);
+            paintClient(p, w, sharp.rect());
+        }
+        if (sharp != scrolled)
+            sharp.save(QStringLiteral("fit-%1-sharp.png").arg(QString::fromLatin1(instance)));
+        QVERIFY2(sharp == scrolled, "the sharp render of a scrolled window differs from its captured picture (see fit-*-sharp.png)");
         w->resize(design);
         QTRY_COMPARE(w->size(), design);
         QVERIFY(!w->scrolls());

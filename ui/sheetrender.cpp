@@ -360,7 +360,9 @@ private:
 
 void paintClient(QPainter& painter, QWidget* window, const QRect& target)
 {
-    const QSize client = window->size();
+    // A window that scrolls (smaller than its design) prints its whole client area.
+    auto* page = qobject_cast<PageWindow*>(window);
+    const QSize client = page ? page->clientExtent() : window->size();
     if (client.isEmpty() || target.isEmpty())
         return;
     const qreal sx = qreal(target.width()) / client.width();
@@ -389,7 +391,10 @@ void paintClient(QPainter& painter, QWidget* window, const QRect& target)
         QPainter p(&device);
         p.setTransform(presented);
         PresentPerWidget perWidget(window, p, device.engine());
-        window->render(&p, QPoint(1, 1), QRegion(), QWidget::DrawChildren);
+        if (page)
+            page->renderClient(&p, QPoint(1, 1));
+        else
+            window->render(&p, QPoint(1, 1), QRegion(), QWidget::DrawChildren);
     }
     painter.restore();
 }
