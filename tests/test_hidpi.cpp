@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -218,6 +219,7 @@ private slots:
     void picturesComeFromTheirVariants_data();
     void picturesComeFromTheirVariants();
     void linesAreWholeDevicePixels();
+    void smallTextGrowsWithTheScreen();
 };
 
 // ---------------------------------------------------------------- painters
@@ -679,6 +681,34 @@ void HiDpiTest::linesAreWholeDevicePixels()
         ++checked;
     }
     QVERIFY(checked > 0);
+}
+
+// MS Sans Serif is a single 13-px bitmap: drawn on a scaling screen its letters
+// would stay 13 device pixels high. A sheet tab's digit must grow with the ratio
+// (about 8 design pixels of ink at 96 dpi).
+void HiDpiTest::smallTextGrowsWithTheScreen()
+{
+    if (screenRatio() == 1)
+        QSKIP("run with QT_SCALE_FACTOR=1.5 or 2");
+    app::WindowSet set;
+    PageWindow* w = set.window("sbbs");
+    w->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* sheets = w->element<Notebook>(QStringLiteral("Sheets"));
+    const QImage strip = sheets->strip()->grab().toImage();
+    const QRect tab = sheets->strip()->tabRect(1);  // "2", not selected: no focus frame
+    const qreal r = screenRatio();
+    const QRect inDevice(qRound(tab.x() * r), qRound(tab.y() * r), qRound(tab.width() * r), qRound(tab.height() * r));
+    int top = INT_MAX, bottom = -1;
+    for (int y = inDevice.top() + qRound(3 * r); y <= inDevice.bottom() && y < strip.height(); ++y)
+        for (int x = inDevice.left() + qRound(3 * r); x < inDevice.right() - qRound(3 * r) && x < strip.width(); ++x)
+            if (qGray(strip.pixel(x, y)) < 96) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    QVERIFY2(bottom >= top, "no caption ink found in the tab");
+    const int ink = bottom - top + 1;
+    QVERIFY2(ink >= qRound(7 * r), qPrintable(QStringLiteral("the tab's digit is %1 device pixels high at ratio %2").arg(ink).arg(r)));
 }
 
 LYRABEL_TEST_MAIN(HiDpiTest)

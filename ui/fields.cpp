@@ -119,7 +119,10 @@ void TickBox::paintEvent(QPaintEvent*)
         }
     }
     if (!text().isEmpty()) {
-        p.setFont(font());
+        QFont captionFont = font();
+        if (!paintsDesignPixels(p))  // even letter spacing when enlarged
+            captionFont.setHintingPreference(QFont::PreferNoHinting);
+        p.setFont(captionFont);
         p.setPen(toQColor(font_.colour));
         const QRect captionBox(17, 0, width() - 17, height());
         p.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, text());

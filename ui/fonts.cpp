@@ -73,8 +73,12 @@ void prepareFontEnvironment()
 
 void installFonts()
 {
+    // The MS Sans Serif face holds one 13-px bitmap and no outlines: on a
+    // screen that scales (device pixel ratio above 1) its letters would stay
+    // 13 device pixels high and drift apart, so there it gives way to its
+    // outline look-alike, at the same pixel sizes.
     const char* bitmapFace = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-    if (QFile::exists(bitmapFace)) {
+    if ((!qGuiApp || qGuiApp->devicePixelRatio() == 1.0) && QFile::exists(bitmapFace)) {
         const int id = QFontDatabase::addApplicationFont(bitmapFace);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty())

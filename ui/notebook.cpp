@@ -177,6 +177,12 @@ void TabStrip::paintTab(QPainter& p, int index, bool selected)
     fillSnapped(p, QRect(r.right(), r.top() + 2, 1, r.height() - 2), pal.color(QPalette::Shadow));
     fillSnapped(p, QRect(r.right() - 1, r.top() + 2, 1, r.height() - 2), pal.color(QPalette::Dark));
     p.setPen(pal.color(QPalette::ButtonText));
+    if (!paintsDesignPixels(p)) {
+        // Enlarged, hinted advances rounded at the design size space letters unevenly.
+        QFont even = font();
+        even.setHintingPreference(QFont::PreferNoHinting);
+        p.setFont(even);
+    }
     const QRect text = selected ? r.adjusted(0, 0, 0, -2) : r.adjusted(0, 1, 0, 0);
     p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, tabs_[static_cast<std::size_t>(index)].caption);
     if (selected && hasFocus()) {
