@@ -222,8 +222,9 @@ Aside runAside(std::function<void()> step, const std::shared_ptr<std::atomic<boo
 {
     auto done = std::make_shared<std::atomic<bool>>(false);
     ++stray;
-    std::thread([step = std::move(step), done] {
+    std::thread([step = std::move(step), done]() mutable {
         step();
+        step = nullptr;  // its share of the job goes here, before the step counts as ended
         done->store(true);
         --stray;
     }).detach();
@@ -254,10 +255,15 @@ struct Job {
     std::shared_ptr<PrinterSource> source;
     std::unique_ptr<QPrinter> printer;
     // Where the page goes for a printer whose output is the print system.
-    std::unique_ptr<QTemporaryFile> pdf;
+    QString pdf;
     QImage picture;
     QSize size;
     const char* error = nullptr;
+    ~Job()
+    {
+        if (!pdf.isEmpty())
+            QFile::remove(pdf);
+    }
 };
 
 // The page, drawn and handed over. Runs on a worker thread.
@@ -270,13 +276,13 @@ void drawAndHandOver(Job& job)
     std::unique_ptr<QPdfWriter> writer;
     QString file = printer.outputFileName();
     if (native) {
-        job.pdf = std::make_unique<QTemporaryFile>();
-        if (!job.pdf->open()) {
+        QTemporaryFile reserved;
+        reserved.setAutoRemove(false);
+        if (!reserved.open()) {
             job.error = printerNotValid;
             return;
         }
-        file = job.pdf->fileName();
-        job.pdf->close();
+        file = job.pdf = reserved.fileName();
         writer = std::make_unique<QPdfWriter>(file);
         writer->setResolution(printer.resolution());
         writer->setPageLayout(printer.pageLayout());
