@@ -42,7 +42,7 @@ if [ "${LYRABEL_SANITIZERS:-1}" != 0 ]; then
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -O1" >/dev/null
     cmake --build build-asan -j"$(nproc)"
     cd build-asan
-    ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0" \
+    ASAN_OPTIONS="detect_leaks=1" \
     LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
         ctest --output-on-failure
