@@ -301,6 +301,13 @@ void PrintFaultsTest::realQueueThatRejectsJobs()
             QFAIL("test.sh set up CUPS, but it is not running here");
         QSKIP("needs a running CUPS and root (test.sh sets them up)");
     }
+    // A queue left by a run that crashed goes first.
+    QProcess list;
+    list.start(QStringLiteral("lpstat"), {QStringLiteral("-p")});
+    list.waitForFinished(5000);
+    for (const QByteArray& line : list.readAllStandardOutput().split('\n'))
+        if (line.startsWith("printer LyrabelRejects"))
+            run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromLatin1(line.split(' ').value(1))});
     const QString queue = QStringLiteral("LyrabelRejects%1").arg(QCoreApplication::applicationPid());
     const auto remove = qScopeGuard([&] { run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}); });
     if (!run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
