@@ -20,7 +20,7 @@ status=0
 /usr/bin/env time -f "%e %M" -o "$log.time" "$probe" -maxwarnings 0 >"$log" 2>&1 || status=$?
 read -r wall peak <"$log.time"
 rm -f "$log.time"
-slowest=$(grep -o 'slowest event #[0-9]* took [0-9.]* ms' "$log" || echo "slowest event: not reported")
+slowest=$(grep -o 'slowest event #.*' "$log" || echo "slowest event: not reported")
 reports=$(grep -c -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" || true)
 echo "events:        $LYRABEL_MONKEY_EVENTS (seed $LYRABEL_MONKEY_SEED)"
 echo "wall time:     ${wall} s"

@@ -46,6 +46,7 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
     QElapsedTimer clock;
     qint64 slowestNs = 0;
     int slowestStep = -1;
+    QString doing, slowest;  // what the current and the slowest event did
     const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
                             Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
                             Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A, Qt::Key_W, Qt::Key_3, Qt::Key_NumberSign};
@@ -58,6 +59,7 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
             if (const qint64 ns = clock.nsecsElapsed(); ns > slowestNs) {
                 slowestNs = ns;
                 slowestStep = step;
+                slowest = doing;
             }
         });
         PageWindow* w = set.windows()[random.bounded(int(set.windows().size()))].get();
@@ -68,7 +70,11 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
         QWidget* target = w->childAt(at);
         if (!target)
             target = w;
-        switch (random.bounded(6)) {
+        const int action = random.bounded(6);
+        doing = QStringLiteral("%1 on %2 %3 in %4").arg(QStringList{"click", "click", "key", "key", "paste", "close"}[action],
+                                                       QString::fromLatin1(target->metaObject()->className()),
+                                                       target->objectName(), w->objectName());
+        switch (action) {
         case 0:
         case 1:
             if (auto* b = qobject_cast<QPushButton*>(target); b && b->objectName() == QLatin1String("BitBtn1")) {
@@ -106,7 +112,8 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
         for (Notebook* nb : w->findChildren<Notebook*>())
             moved += nb->currentIndex() != 0 ? 1 : 0;
     }
-    qInfo("%d events, seed %u; slowest event #%d took %.1f ms", events, seed, slowestStep, slowestNs / 1e6);
+    qInfo("%d events, seed %u; slowest event #%d took %.1f ms (%s)", events, seed, slowestStep, slowestNs / 1e6,
+          qPrintable(slowest));
     qInfo("%d fields hold text, %d notebooks off their first page, %d Print presses", filled, moved, prints);
     QVERIFY(filled > 5);
     QVERIFY(moved > 2);
