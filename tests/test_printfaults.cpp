@@ -213,11 +213,18 @@ Q_DECLARE_METATYPE(FakePrintService::Fault)
 class PrintFaultsTest : public QObject {
     Q_OBJECT
 
+    // The print system the run was given, if any, comes back after each fake one.
+    const QByteArray givenServer = qgetenv("CUPS_SERVER");
+    const bool serverGiven = qEnvironmentVariableIsSet("CUPS_SERVER");
+
 private slots:
     void cleanup()
     {
         QVERIFY(waitForStrayPrintSteps(10s));
-        qunsetenv("CUPS_SERVER");
+        if (serverGiven)
+            qputenv("CUPS_SERVER", givenServer);
+        else
+            qunsetenv("CUPS_SERVER");
         setPrinterSource(std::make_unique<DesktopPrinter>());
         setPrintTimeLimit(15s);
     }
