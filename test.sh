@@ -2,6 +2,7 @@
 # Corvalle Lyrabel — installs what is missing, builds, and runs every test with CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
+root=$PWD
 source tools/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -54,3 +55,19 @@ fi
 
 cd build
 ctest --output-on-failure
+
+# The whole suite again on a separate build with the address, leak and
+# undefined-behaviour checkers (build-asan). Leaks inside Qt and the libraries
+# under it, not the program's own, are listed with their reasons in
+# tests/lsan.supp. LYRABEL_SANITIZERS=0 leaves this stage out.
+if [ "${LYRABEL_SANITIZERS:-1}" != 0 ]; then
+    cd "$root"
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -O1" >/dev/null
+    cmake --build build-asan -j"$(nproc)"
+    cd build-asan
+    ASAN_OPTIONS="detect_leaks=1" \
+    LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        ctest --output-on-failure
+fi

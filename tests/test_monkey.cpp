@@ -1,7 +1,8 @@
 // Corvalle Lyrabel — a learner who presses anything: thousands of seeded
 // random clicks, keys and pasted texts across the open windows. Nothing may
 // crash or hang, every window stays in a valid state, and no error is
-// reported except printing ones.
+// reported except printing ones. LYRABEL_MONKEY_EVENTS and LYRABEL_MONKEY_SEED
+// set the number of events and the seed (bench/monkey.sh runs a long one).
 #include "support.h"
 
 #include "app/windowset.h"
@@ -11,6 +12,8 @@
 #include "ui/widgets.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -34,14 +37,31 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
     app::WindowSet set;
     for (const auto& w : set.windows())
         w->showWindow();
-    QRandomGenerator random(20261211);
+    const quint32 seed = qEnvironmentVariableIsSet("LYRABEL_MONKEY_SEED")
+                             ? quint32(qEnvironmentVariable("LYRABEL_MONKEY_SEED").toULong()) : 20261211u;
+    const int events = qEnvironmentVariableIsSet("LYRABEL_MONKEY_EVENTS")
+                           ? qEnvironmentVariableIntValue("LYRABEL_MONKEY_EVENTS") : 3000;
+    QRandomGenerator random(seed);
+    // Slowest event, for the long runs of bench/monkey.sh.
+    QElapsedTimer clock;
+    qint64 slowestNs = 0;
+    int slowestStep = -1;
+    QString doing, slowest;  // what the current and the slowest event did
     const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
                             Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
                             Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A, Qt::Key_W, Qt::Key_3, Qt::Key_NumberSign};
     const QString pastes[] = {QString(5000, u'x'), QStringLiteral("D F# A\nC E G"), QStringLiteral("\t\u266f\u266d\U0001F3B5"),
                               QString(), QStringLiteral("&Welcome")};
     int prints = 0;
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < events; ++step) {
+        clock.start();
+        const auto timed = qScopeGuard([&] {
+            if (const qint64 ns = clock.nsecsElapsed(); ns > slowestNs) {
+                slowestNs = ns;
+                slowestStep = step;
+                slowest = doing;
+            }
+        });
         PageWindow* w = set.windows()[random.bounded(int(set.windows().size()))].get();
         if (!w->isVisible())
             w->showWindow();
@@ -50,7 +70,11 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
         QWidget* target = w->childAt(at);
         if (!target)
             target = w;
-        switch (random.bounded(6)) {
+        const int action = random.bounded(6);
+        doing = QStringLiteral("%1 on %2 %3 in %4").arg(QStringList{"click", "click", "key", "key", "paste", "close"}[action],
+                                                       QString::fromLatin1(target->metaObject()->className()),
+                                                       target->objectName(), w->objectName());
+        switch (action) {
         case 0:
         case 1:
             if (auto* b = qobject_cast<QPushButton*>(target); b && b->objectName() == QLatin1String("BitBtn1")) {
@@ -88,6 +112,8 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
         for (Notebook* nb : w->findChildren<Notebook*>())
             moved += nb->currentIndex() != 0 ? 1 : 0;
     }
+    qInfo("%d events, seed %u; slowest event #%d took %.1f ms (%s)", events, seed, slowestStep, slowestNs / 1e6,
+          qPrintable(slowest));
     qInfo("%d fields hold text, %d notebooks off their first page, %d Print presses", filled, moved, prints);
     QVERIFY(filled > 5);
     QVERIFY(moved > 2);

@@ -454,7 +454,11 @@ void WindowSetTest::closingTheLessonBookEndsTheProgram()
     set.window("btb")->showWindow();
     bool timedOut = false;
     QTimer::singleShot(0, set.lessonBook(), [&] { set.lessonBook()->close(); });
-    QTimer::singleShot(5000, qApp, [&] { timedOut = true; QCoreApplication::exit(1); });
+    // A timer of this function's own: one left to fire after it returned would write to its ended frame.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [&] { timedOut = true; QCoreApplication::exit(1); });
+    giveUp.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!timedOut);
 }

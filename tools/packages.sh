@@ -15,7 +15,7 @@ ensure_packages() {
 }
 
 # Packages to build and run the program.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation2 fonts-wine)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libcups2-dev fonts-liberation2 fonts-wine)
 # Packages the tests add: a real X server and window manager, a real CUPS with
 # a PDF printer, tools to look at pictures and PDFs, the validators of the
 # desktop entry and the AppStream metainfo, and a screen reader's view of the

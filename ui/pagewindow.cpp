@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <exception>
 #include <utility>
@@ -182,6 +183,12 @@ void PageWindow::showWindow()
     }
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Qt 6.4 ties the application to a window's focus changes each time the
+    // window becomes the focus window, and hiding the window does not untie
+    // it: without this, every showing would keep one more connection for the
+    // life of the program. Untie all here; the coming activation ties one.
+    if (QWindow* handle = windowHandle(); handle && handle != QGuiApplication::focusWindow())
+        QObject::disconnect(handle, SIGNAL(focusObjectChanged(QObject*)), qApp, SLOT(_q_updateFocusObject(QObject*)));
     show();
     raise();
     activateWindow();
