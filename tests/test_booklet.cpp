@@ -66,6 +66,18 @@ QString poppler(const QString& tool, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Runs a poppler tool and returns what it printed on stderr; empty when it is missing.
+QString popplerErrors(const QString& tool, const QStringList& args)
+{
+    const QString exe = QStandardPaths::findExecutable(tool);
+    if (exe.isEmpty())
+        return {};
+    QProcess p;
+    p.start(exe, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardError());
+}
+
 int pageCount(const QString& pdf)
 {
     const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
@@ -183,6 +195,8 @@ private slots:
     void bookOrder();
     void bookletPdf_data();
     void bookletPdf();
+    void bookletFontsEmbeddedAndReadable_data();
+    void bookletFontsEmbeddedAndReadable();
     void existingPdfIsReplacedWhole();
     void placementOnThePage_data();
     void placementOnThePage();
@@ -259,6 +273,48 @@ void BookletTest::bookletPdf()
     // its page (a sheet as one picture would cover half an A4 page or more).
     for (const QString& line : poppler(QStringLiteral("pdfimages"), {"-list", pdf}).split(u'\n').mid(2))
         QVERIFY2(imageArea(line) < a4Area / 8, qPrintable(line));
+}
+
+void BookletTest::bookletFontsEmbeddedAndReadable_data()
+{
+    bookletPdf_data();
+}
+
+// Every font the booklet uses travels inside it (a face left out, such as a
+// bitmap-only one, is replaced by whatever the reader has, or breaks its
+// text), and every page's text reads back without a syntax error.
+void BookletTest::bookletFontsEmbeddedAndReadable()
+{
+    QFETCH(bool, answers);
+    if (!havePoppler() || QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("booklet.pdf"));
+    QStringList args{"--print-worksheets", "--pdf", pdf};
+    if (answers)
+        args.insert(1, QStringLiteral("--answers"));
+    const Run run = runProgram(args);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(pageCount(pdf), 24);
+
+    // pdffonts: two heading lines, then one line a font ending in
+    // "emb sub uni object-number generation".
+    int fonts = 0;
+    for (const QString& line : poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n').mid(2)) {
+        const QStringList cols = line.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (cols.size() < 6)
+            continue;
+        ++fonts;
+        QVERIFY2(cols[cols.size() - 5] == QLatin1String("yes"), qPrintable(QStringLiteral("not embedded: ") + line));
+    }
+    QVERIFY(fonts > 0);
+
+    for (int page = 1; page <= 24; ++page) {
+        const QString errors = popplerErrors(QStringLiteral("pdftotext"),
+                                             {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        QVERIFY2(!errors.contains(QLatin1String("Error")),
+                 qPrintable(QStringLiteral("page %1: %2").arg(page).arg(errors.trimmed())));
+    }
 }
 
 void BookletTest::existingPdfIsReplacedWhole()

@@ -4,6 +4,8 @@
 #include "fonts.h"
 #include "paintscale.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
@@ -13,10 +15,16 @@ namespace ui {
 
 namespace {
 
-// The font without hinting: its letters' true shapes and advances.
+// The font without hinting: its letters' true shapes and advances. A face
+// with bitmaps only ("MS Sans Serif") has no shapes to scale, nor any a PDF
+// can carry: its outline look-alike stands in, as on a screen that scales.
+// (Its glyphs reach a printing paint engine as bare glyph indices, with no
+// font or text left to draw them in the look-alike there.)
 QFont unhinted(const Font& f)
 {
     QFont q = toQFont(f);
+    if (!QFontDatabase::isSmoothlyScalable(QFontInfo(q).family()))
+        q.setFamily(QStringLiteral("Liberation Sans"));
     q.setHintingPreference(QFont::PreferNoHinting);
     return q;
 }

@@ -192,6 +192,8 @@ private:
     // A face with bitmaps only ("MS Sans Serif") cannot be scaled or put
     // into a PDF as a font; anywhere but 1:1 on a raster it is drawn in the
     // outline face that stands in for it, stretched to the same width.
+    // A glyph run (a label's scaled caption) arrives here with neither its
+    // font nor its text, so it must be laid out in an outline face already.
     static bool isBitmapFont(const QFont& font)
     {
         static QHash<QString, bool> bitmap;
