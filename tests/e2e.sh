@@ -11,7 +11,8 @@ for tool in Xvfb xdotool openbox xwininfo import; do
 done
 work=$(mktemp -d)
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; [ -n "${LYRABEL_E2E_KEEP:-}" ] || rm -rf "$work"; }
+# The X server is waited for, so that its display is free again when the next test starts one.
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; [ -n "${LYRABEL_E2E_KEEP:-}" ] || rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "program output:"; cat "$work/program.log"; import -display "${DISPLAY:-:0}" -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/lyrabel-e2e-fail.png && echo "screen saved to /tmp/lyrabel-e2e-fail.png"; exit 1; }
 
