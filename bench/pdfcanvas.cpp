@@ -8,6 +8,7 @@
 //
 // Usage: bench-pdfcanvas [OUTDIR]   (offscreen; PDFs written to OUTDIR or /tmp)
 #include "app/windowset.h"
+#include "benchsetup.h"
 #include "ui/canvas.h"
 #include "ui/fonts.h"
 #include "ui/paintscale.h"
@@ -95,9 +96,7 @@ double writePdf(const app::WindowSet& set, const QString& file, Way way, qint64*
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::prepareFontEnvironment();
+    bench::prepareOffscreen();
     QApplication app(argc, argv);
     ui::installFonts();
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");

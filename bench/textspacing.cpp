@@ -6,6 +6,8 @@
 // "Me asure").
 //
 // Usage: bench-textspacing   (offscreen; no arguments)
+#include "benchsetup.h"
+#include "inkruns.h"
 #include "ui/fonts.h"
 #include "ui/labeltext.h"
 
@@ -55,25 +57,6 @@ QImage render(const Painting& paint, const ui::Font& f, const QString& text, qre
     return img;
 }
 
-// Ink runs along x: [first, last] columns holding a dark pixel, split at empty columns.
-std::vector<std::pair<int, int>> inkRuns(const QImage& img)
-{
-    std::vector<std::pair<int, int>> runs;
-    int start = -1;
-    for (int x = 0; x <= img.width(); ++x) {
-        bool ink = false;
-        for (int y = 0; x < img.width() && y < img.height() && !ink; ++y)
-            ink = qGray(img.pixel(x, y)) < 128;
-        if (ink && start < 0)
-            start = x;
-        if (!ink && start >= 0) {
-            runs.push_back({start, x - 1});
-            start = -1;
-        }
-    }
-    return runs;
-}
-
 // Spread (max - min) over a word's letter gaps of the gap's error: the gap
 // between two letters' ink at this scale minus the same gap in the ideal
 // picture (the letters' outlines at the design's places, drawn at 8x and
@@ -105,9 +88,7 @@ void plainText(QPainter& p, const ui::Font& f, const QString& text, QFont::Hinti
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::prepareFontEnvironment();
+    bench::prepareOffscreen();
     QApplication app(argc, argv);
     ui::installFonts();
 
@@ -127,8 +108,8 @@ int main(int argc, char* argv[])
             for (const Sample& s : samples) {
                 // Word by word, so that the spaces do not hide the letters' gaps.
                 for (const QString& word : QString::fromLatin1(s.text).split(u' ')) {
-                    const auto ideal = inkRuns(render(ways[3].second, s.font, word, 8));
-                    const auto scaled = inkRuns(render(paint, s.font, word, scale));
+                    const auto ideal = testing::inkRuns(render(ways[3].second, s.font, word, 8));
+                    const auto scaled = testing::inkRuns(render(paint, s.font, word, scale));
                     const double sp = spread(ideal, scaled, scale);
                     if (sp < 0)
                         continue;

@@ -2,16 +2,20 @@
 // with the program's font set-up, and exact golden-image comparison.
 #pragma once
 
+#include "app/windowset.h"
 #include "ui/fonts.h"
 #include "ui/pagewindow.h"
 #include "ui/snapshot.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QImage>
 #include <QString>
 #include <QtTest>
+
+#include <string_view>
 
 // Like QTEST_MAIN, with the fonts set up as the program sets them up.
 #define LYRABEL_TEST_MAIN(TestClass)                     \
@@ -90,6 +94,15 @@ T* child(ui::PageWindow* w, const QString& name)
     if (!found)
         QTest::qFail(qPrintable("no element " + name), __FILE__, __LINE__);
     return found;
+}
+
+// A `_data()` table with one row per window of the program: column
+// "instance" holds the window's instance name.
+inline void addWindowRows()
+{
+    QTest::addColumn<QByteArray>("instance");
+    for (std::string_view name : app::instanceNames())
+        QTest::newRow(name.data()) << QByteArray(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // The answer key on sheet `index` (0-based) of a worksheet with sheets.

@@ -55,12 +55,7 @@ private slots:
     void initTestCase() { set = std::make_unique<app::WindowSet>(app::WindowSet::Start::Complete); }
     void cleanupTestCase() { set.reset(); }
 
-    void everyWindow_data()
-    {
-        QTest::addColumn<QByteArray>("instance");
-        for (std::string_view name : app::instanceNames())
-            QTest::newRow(name.data()) << QByteArray(name.data(), static_cast<qsizetype>(name.size()));
-    }
+    void everyWindow_data() { testing::addWindowRows(); }
 
     // No focusable element without a name, hidden sheets, pages and covered answers included.
     void everyWindow()

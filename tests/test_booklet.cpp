@@ -1,6 +1,7 @@
 // Corvalle Lyrabel — the teacher's printing: the booklet of every sheet from
 // the command line (order, answers, title, page size, errors, a real CUPS
 // job), the placement on portrait and landscape pages, and the Ctrl+P preview.
+#include "printsupport.h"
 #include "support.h"
 
 #include "app/windowset.h"
@@ -25,6 +26,12 @@
 #include <QTimer>
 
 using namespace ui;
+using testing::closeTo;
+using testing::inkBox;
+using testing::inkMismatch;
+using testing::poppler;
+using testing::renderPdfPage;
+using testing::yellowSheet;
 
 Q_DECLARE_METATYPE(ui::PrintScaling)
 
@@ -54,28 +61,13 @@ Run runProgram(const QStringList& args, const QStringList& env = {})
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
-// Runs a poppler tool; empty when it is missing.
-QString poppler(const QString& tool, const QStringList& args)
+// Writes the booklet (the teacher's copy when `answers`) to `pdf`.
+Run writeBooklet(const QString& pdf, bool answers)
 {
-    const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty())
-        return {};
-    QProcess p;
-    p.start(exe, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Runs a poppler tool and returns what it printed on stderr; empty when it is missing.
-QString popplerErrors(const QString& tool, const QStringList& args)
-{
-    const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty())
-        return {};
-    QProcess p;
-    p.start(exe, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardError());
+    QStringList args{"--print-worksheets", "--pdf", pdf};
+    if (answers)
+        args.insert(1, QStringLiteral("--answers"));
+    return runProgram(args);
 }
 
 int pageCount(const QString& pdf)
@@ -131,37 +123,6 @@ bool havePoppler()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
            !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-// Bounding box of the non-white pixels.
-QRect inkBox(const QImage& img)
-{
-    QRect box;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 240)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-QImage renderPage(const QString& pdf, int page)
-{
-    QTemporaryDir dir;
-    poppler(QStringLiteral("pdftoppm"), {"-r", "72", "-f", QString::number(page), "-l", QString::number(page),
-                                          "-png", "-singlefile", pdf, dir.filePath("page")});
-    return QImage(dir.filePath("page.png"));
-}
-
-// A window filled yellow edge to edge, so a page shows exactly where the picture went.
-WindowDef yellowSheet(PrintScaling scaling)
-{
-    WindowDef def;
-    def.className = "TYellow";
-    def.instance = "yellow";
-    def.title = "Yellow";
-    def.printScaling = scaling;
-    def.elements = {shape(0, 0, 632, 450).filled(yellow).pen(yellow), printButton(0, 0, 41, 25)};
-    return def;
 }
 
 // Every worksheet's picture and what the learner left in it.
@@ -234,10 +195,7 @@ void BookletTest::bookletPdf()
         QSKIP("poppler-utils is not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("booklet.pdf"));
-    QStringList args{"--print-worksheets", "--pdf", pdf};
-    if (answers)
-        args.insert(1, QStringLiteral("--answers"));
-    const Run run = runProgram(args);
+    const Run run = writeBooklet(pdf, answers);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(pageCount(pdf), 24);
     QCOMPARE(infoField(pdf, QStringLiteral("Title")),
@@ -290,10 +248,7 @@ void BookletTest::bookletFontsEmbeddedAndReadable()
         QSKIP("poppler-utils is not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("booklet.pdf"));
-    QStringList args{"--print-worksheets", "--pdf", pdf};
-    if (answers)
-        args.insert(1, QStringLiteral("--answers"));
-    const Run run = runProgram(args);
+    const Run run = writeBooklet(pdf, answers);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(pageCount(pdf), 24);
 
@@ -310,8 +265,8 @@ void BookletTest::bookletFontsEmbeddedAndReadable()
     QVERIFY(fonts > 0);
 
     for (int page = 1; page <= 24; ++page) {
-        const QString errors = popplerErrors(QStringLiteral("pdftotext"),
-                                             {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        const QStringList args{"-f", QString::number(page), "-l", QString::number(page), pdf, "-"};
+        const QString errors = testing::runPoppler(QStringLiteral("pdftotext"), args).err;
         QVERIFY2(!errors.contains(QLatin1String("Error")),
                  qPrintable(QStringLiteral("page %1: %2").arg(page).arg(errors.trimmed())));
     }
@@ -364,7 +319,7 @@ void BookletTest::placementOnThePage()
     paintSheets(printer, painter, {{&w, -1}}, AnswerKeys::AsShown);
     QVERIFY(painter.end());
 
-    const QImage page = renderPage(pdf, 1);
+    const QImage page = renderPdfPage(pdf, 1);
     QVERIFY(!page.isNull());
     QCOMPARE(page.size(), landscape ? QSize(842, 595) : QSize(595, 842));
     // The picture's box at 72 dpi: the scaling rule on the page's printable area.
@@ -373,12 +328,7 @@ void BookletTest::placementOnThePage()
     auto at72 = [](double d) { return qRound(d * 72.0 / 1200.0); };
     const QRect expected(at72(printable.x()), at72(printable.y()), at72(dots.width()), at72(dots.height()));
     const QRect ink = inkBox(page);
-    auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
-    QVERIFY2(near(ink.left(), expected.left()) && near(ink.top(), expected.top()) &&
-                 near(ink.right(), expected.right()) && near(ink.bottom(), expected.bottom()),
-             qPrintable(QStringLiteral("ink at (%1,%2) %3x%4, expected (%5,%6) %7x%8")
-                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                            .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
+    QVERIFY2(closeTo(ink, expected, 2), qPrintable(inkMismatch(ink, expected)));
     if (scaling == PrintScaling::FitToPage)  // fills one side of the printable area
         QVERIFY(dots.width() == printable.width() || dots.height() == printable.height());
 }
@@ -521,11 +471,7 @@ void BookletTest::realPrinterThroughCups()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
     QString produced;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        for (const QString& f : QDir(outDir).entryList({"*.pdf"}, QDir::Files))
-            if (!before.contains(f)) { produced = QDir(outDir).filePath(f); return true; }
-        return false;
-    }(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(produced = testing::newPdfIn(outDir, before)).isEmpty(), 30000);
     // cups-pdf finishes writing a moment after the file appears.
     QTRY_COMPARE_WITH_TIMEOUT(pageCount(produced), 24, 20000);
     // The job went by its title (cups-pdf names the file after it), and the

@@ -44,12 +44,7 @@ private slots:
     }
     void cleanupTestCase() { set.reset(); }
 
-    void everyWindow_data()
-    {
-        QTest::addColumn<QByteArray>("instance");
-        for (std::string_view name : app::instanceNames())
-            QTest::newRow(name.data()) << QByteArray(name.data(), static_cast<qsizetype>(name.size()));
-    }
+    void everyWindow_data() { testing::addWindowRows(); }
 
     void everyWindow()
     {

@@ -4,6 +4,7 @@
 // lines in whole device pixels, and text with even letter spacing. The window
 // checks run on a screen of the device pixel ratio given by QT_SCALE_FACTOR
 // (CTest runs this test at 1.5 and at 2).
+#include "inkruns.h"
 #include "support.h"
 
 #include "app/windowset.h"
@@ -136,25 +137,6 @@ QString names(const std::set<QRgb>& colours)
     return out.join(u' ');
 }
 
-// Ink runs along x (first and last column of each group of inked columns).
-std::vector<std::pair<int, int>> inkRuns(const QImage& img)
-{
-    std::vector<std::pair<int, int>> runs;
-    int start = -1;
-    for (int x = 0; x <= img.width(); ++x) {
-        bool ink = false;
-        for (int y = 0; x < img.width() && y < img.height() && !ink; ++y)
-            ink = qGray(img.pixel(x, y)) < 128;
-        if (ink && start < 0)
-            start = x;
-        if (!ink && start >= 0) {
-            runs.push_back({start, x - 1});
-            start = -1;
-        }
-    }
-    return runs;
-}
-
 // A word painted black on white at `ratio`, by `paint` given the design's line top-left.
 template <typename Paint>
 QImage textAt(const Font& f, const QString& word, qreal ratio, Paint paint)
@@ -177,7 +159,7 @@ QImage textAt(const Font& f, const QString& word, qreal ratio, Paint paint)
 // does not part the same way in both.
 double gapSpread(const QImage& painted, const QImage& ideal, qreal idealPerDevice)
 {
-    const auto a = inkRuns(painted), b = inkRuns(ideal);
+    const auto a = testing::inkRuns(painted), b = testing::inkRuns(ideal);
     if (a.size() != b.size() || a.size() < 2)
         return -1;
     double lo = 1e9, hi = -1e9;

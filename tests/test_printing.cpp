@@ -1,5 +1,6 @@
 // Corvalle Lyrabel — printing: the two scaling rules, the captured picture,
 // the three errors, a PDF page measured, and one real job through CUPS.
+#include "printsupport.h"
 #include "support.h"
 
 #include "app/windowset.h"
@@ -12,12 +13,15 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 using namespace ui;
+using testing::closeTo;
+using testing::inkBox;
+using testing::inkMismatch;
+using testing::renderPdfPage;
+using testing::yellowSheet;
 
 Q_DECLARE_METATYPE(ui::PrintScaling)
 
@@ -47,47 +51,11 @@ private:
     bool pressed_ = false;
 };
 
-// A window filled yellow edge to edge, so a printed page shows exactly where the picture went.
-WindowDef yellowSheet(PrintScaling scaling)
-{
-    WindowDef def;
-    def.className = "TYellow";
-    def.instance = "yellow";
-    def.title = "Yellow";
-    def.printScaling = scaling;
-    def.elements = {shape(0, 0, 632, 450).filled(yellow).pen(yellow), printButton(0, 0, 41, 25)};
-    return def;
-}
-
 struct Watcher {
     QStringList errors;
     Watcher() { setErrorWatcher([this](const QString& e) { errors << e; }, false); }
     ~Watcher() { setErrorWatcher(nullptr, true); }
 };
-
-// First page of a PDF rendered at 72 dpi; a null image when poppler is missing.
-QImage renderPdf(const QString& pdf)
-{
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
-        return {};
-    QTemporaryDir dir;
-    QProcess p;
-    p.start(pdftoppm, {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, dir.filePath("page")});
-    p.waitForFinished(30000);
-    return QImage(dir.filePath("page.png"));
-}
-
-// Bounding box of the non-white pixels.
-QRect inkBox(const QImage& img)
-{
-    QRect box;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 240)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 // Expected box at 72 dpi of a 632×450 picture on an A4 page at 1200 dpi with
 // a 167-dot margin (the geometry Qt's PDF output and cups-pdf use).
@@ -96,12 +64,6 @@ QRect expectedA4Box(PrintScaling scaling)
     const QSize dots = printedSize(scaling, {632, 450}, {9583, 13699}, 1200, 1200, 96);
     auto at72 = [](int dots) { return qRound(dots * 72.0 / 1200.0); };
     return {at72(167), at72(167), at72(dots.width()), at72(dots.height())};
-}
-
-bool closeTo(const QRect& a, const QRect& b, int slack = 2)
-{
-    return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack &&
-           std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
 }
 
 }  // namespace
@@ -289,14 +251,12 @@ void PrintingTest::pdfPageHoldsThePictureAtItsSize()
     Watcher watch;
     QTest::mouseClick(w.element<QPushButton>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     QVERIFY2(watch.errors.isEmpty(), qPrintable(watch.errors.join(u' ')));
-    const QImage page = renderPdf(pdf);
+    const QImage page = renderPdfPage(pdf);
     if (page.isNull())
         QSKIP("pdftoppm is not installed");
     const QRect ink = inkBox(page);
     const QRect expected = expectedA4Box(scaling);
-    QVERIFY2(closeTo(ink, expected), qPrintable(QStringLiteral("ink at (%1,%2) %3x%4, expected (%5,%6) %7x%8")
-        .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-        .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
+    QVERIFY2(closeTo(ink, expected), qPrintable(inkMismatch(ink, expected)));
 }
 
 void PrintingTest::realDefaultPrinterThroughCups()
@@ -317,19 +277,13 @@ void PrintingTest::realDefaultPrinterThroughCups()
     QVERIFY2(watch.errors.isEmpty(), qPrintable(watch.errors.join(u' ')));
 
     QString produced;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        for (const QString& f : QDir(outDir).entryList({"*.pdf"}, QDir::Files))
-            if (!before.contains(f)) { produced = QDir(outDir).filePath(f); return true; }
-        return false;
-    }(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(produced = testing::newPdfIn(outDir, before)).isEmpty(), 20000);
     QTest::qWait(500);  // cups-pdf finishes writing a moment after the file appears
-    const QImage page = renderPdf(produced);
+    const QImage page = renderPdfPage(produced);
     QVERIFY(!page.isNull());
     const QRect ink = inkBox(page);
     const QRect expected = expectedA4Box(PrintScaling::FitToPage);
-    QVERIFY2(closeTo(ink, expected, 3), qPrintable(QStringLiteral("ink at (%1,%2) %3x%4, expected (%5,%6) %7x%8")
-        .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-        .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
+    QVERIFY2(closeTo(ink, expected, 3), qPrintable(inkMismatch(ink, expected)));
 }
 
 LYRABEL_TEST_MAIN(PrintingTest)
