@@ -30,7 +30,17 @@ public:
     TextBox(QWidget* parent, const Element& e, const Font& font, Colour background);
     QString text() const { return toPlainText(); }
 
+    // Pastes of at least this many characters go in as plain text without
+    // undo, laid out a screenful at a time (a Qt text edit lays out a changed
+    // range all at once, which takes minutes for half a million lines).
+    static constexpr qsizetype LargePaste = 16 * 1024;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
+    void insertLargeText(const QString& text);
+
     int lineHeight_;
 };
 
