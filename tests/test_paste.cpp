@@ -40,6 +40,7 @@ class TestPaste : public QObject {
 private slots:
     void paste_data();
     void paste();
+    void largePasteLooksTyped();
 };
 
 void TestPaste::paste_data()
@@ -55,7 +56,7 @@ void TestPaste::paste_data()
         {"right to left", QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 abc ")},
         {"control", QStringLiteral("a\u0001\u0002\t\u001b[0m\u0007b\u0000c\u200f\ufeff ")},
     };
-    // 1 KiB goes the ordinary way, the larger sizes the way of large pastes.
+    // 1 KiB goes the ordinary way, the larger sizes of short lines the way of large pastes.
     for (const bool textBox : {true, false})
         for (const int kib : {1, 64, 512})
             for (const auto& [name, unit] : kinds)
@@ -133,6 +134,35 @@ void TestPaste::paste()
         QApplication::processEvents();
         QCOMPARE(field->text(), expected);
     }
+}
+
+// A large paste shows exactly as the same text put in the ordinary way.
+void TestPaste::largePasteLooksTyped()
+{
+    const QString text = generate(QStringLiteral("D F# A\nC E G\rB D\u2028\u05e9\u05dc\u05d5\u05dd abc "), 64 * 1024);
+    QVERIFY(text.size() >= TextBox::LargePaste && text.count(u'\n') >= TextBox::ManyParagraphs);
+    QImage shown[2];
+    for (int way = 0; way < 2; ++way) {
+        app::WindowSet set;
+        PageWindow* window = set.lessonBook();
+        window->showWindow();
+        window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
+        auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+        QVERIFY(box);
+        box->selectAll();
+        if (way == 0) {
+            QGuiApplication::clipboard()->setText(text);
+            box->paste();
+        } else {
+            box->insertPlainText(text);
+        }
+        box->moveCursor(QTextCursor::Start);
+        box->clearFocus();
+        QApplication::processEvents();
+        shown[way] = box->grab().toImage();
+    }
+    QCOMPARE(shown[0].size(), shown[1].size());
+    QVERIFY(shown[0] == shown[1]);
 }
 
 LYRABEL_TEST_MAIN(TestPaste)

@@ -86,6 +86,15 @@ TextBox::TextBox(QWidget* parent, const Element& e, const Font& font, Colour bac
     setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+
+qsizetype paragraphBreaks(const QString& text)
+{
+    return text.count(u'\n') + text.count(u'\r') + text.count(QChar::ParagraphSeparator);
+}
+
+}  // namespace
+
 // A paste is plain text, and its paragraphs take the design's line height
 // like typed ones (Qt's own paste gives them a plain paragraph format).
 void TextBox::insertFromMimeData(const QMimeData* source)
@@ -95,7 +104,7 @@ void TextBox::insertFromMimeData(const QMimeData* source)
         return;
     }
     const QString text = source->text();
-    if (text.size() >= LargePaste) {
+    if (text.size() >= LargePaste && paragraphBreaks(text) >= ManyParagraphs) {
         insertLargeText(text);
         return;
     }
