@@ -1,0 +1,169 @@
+// Corvalle Lyrabel — pastes of every kind and of moderate size into the
+// Chords page's editable rule box and a worksheet edit field: the text is kept
+// exactly as the field stores it, also after the window was hidden and shown,
+// and every pasted paragraph of the box keeps the design's line height.
+#include "support.h"
+
+#include "app/windowset.h"
+
+#include <QClipboard>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace ui;
+
+namespace {
+
+// About `bytes` bytes of UTF-8 made of one repeated unit.
+QString generate(const QString& unit, qsizetype bytes)
+{
+    const qsizetype unitBytes = unit.toUtf8().size();
+    QString text;
+    for (qsizetype n = 0; n < bytes; n += unitBytes)
+        text += unit;
+    return text;
+}
+
+// What a text box gives back for a pasted text: every line break a new line.
+QString asBoxLines(QString text)
+{
+    return text.replace(u'\r', u'\n').replace(QChar(0x2028), u'\n');
+}
+
+}  // namespace
+
+class TestPaste : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paste_data();
+    void paste();
+    void largePasteLooksTyped();
+};
+
+void TestPaste::paste_data()
+{
+    QTest::addColumn<bool>("textBox");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("kib");
+
+    const QList<QPair<const char*, QString>> kinds = {
+        {"one line", QStringLiteral("D F# A C E G ")},
+        {"short lines", QStringLiteral("D F# A\nC E G\rB D\u2028")},
+        {"unicode", QStringLiteral("\u266f\u266d \U0001F3B5 \u00e9\u00fc \u4e2d\u6587 ")},
+        {"right to left", QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 abc ")},
+        {"control", QStringLiteral("a\u0001\u0002\t\u001b[0m\u0007b\u0000c\u200f\ufeff ")},
+    };
+    // 1 KiB goes the ordinary way, the larger sizes of short lines the way of large pastes.
+    for (const bool textBox : {true, false})
+        for (const int kib : {1, 64, 512})
+            for (const auto& [name, unit] : kinds)
+                QTest::addRow("%s %s %d KiB", textBox ? "text box" : "edit field", name, kib) << textBox << unit << kib;
+}
+
+void TestPaste::paste()
+{
+    QFETCH(bool, textBox);
+    QFETCH(QString, unit);
+    QFETCH(int, kib);
+
+    app::WindowSet set;
+    PageWindow* window = textBox ? set.lessonBook() : set.window("mcmc");
+    QVERIFY(window);
+    window->showWindow();
+    const QString pasted = generate(unit, qsizetype(kib) * 1024);
+    QGuiApplication::clipboard()->setText(pasted);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+
+    if (textBox) {
+        auto* book = window->element<Notebook>(QStringLiteral("LessonTabs"));
+        QVERIFY(book);
+        book->select(12);
+        auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+        QVERIFY(box);
+        QVERIFY(!box->isReadOnly());
+        box->setFocus();
+        const QString before = box->text();
+        QVERIFY(before.size() > 6);
+        const int designHeight = box->document()->firstBlock().blockFormat().lineHeight();
+        QCOMPARE(box->document()->firstBlock().blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
+
+        // Replace a stretch of the rules across a line break, keeping both ends.
+        const int from = before.indexOf(u'\n') - 2;
+        QVERIFY(from >= 0);
+        QTextCursor selection(box->document());
+        selection.setPosition(from);
+        selection.setPosition(from + 4, QTextCursor::KeepAnchor);
+        box->setTextCursor(selection);
+        box->paste();
+        const QString expected = before.left(from) + asBoxLines(pasted) + before.mid(from + 4);
+        QApplication::processEvents();
+        QCOMPARE(box->text(), expected);
+
+        window->hide();
+        window->showWindow();
+        QApplication::processEvents();
+        QCOMPARE(box->text(), expected);
+        QVERIFY(!box->isReadOnly());
+        for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next()) {
+            QCOMPARE(b.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
+            QCOMPARE(int(b.blockFormat().lineHeight()), designHeight);
+        }
+        QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(box->document()->documentMargin(), 0.0);
+        QCOMPARE(box->document()->defaultFont(), box->font());
+
+        // The box still takes typing.
+        box->insertPlainText(QStringLiteral("x"));
+        QCOMPARE(box->text().size(), expected.size() + 1);
+    } else {
+        auto* field = window->findChild<EditField*>();
+        QVERIFY(field);
+        field->setFocus();
+        field->setText(QStringLiteral("keep|this"));
+        field->setSelection(4, 1);
+        field->paste();
+        const QString expected = QStringLiteral("keep") + pasted + QStringLiteral("this");
+        QApplication::processEvents();
+        QCOMPARE(field->text(), expected);
+        window->hide();
+        window->showWindow();
+        QApplication::processEvents();
+        QCOMPARE(field->text(), expected);
+    }
+}
+
+// A large paste shows exactly as the same text put in the ordinary way.
+void TestPaste::largePasteLooksTyped()
+{
+    const QString text = generate(QStringLiteral("D F# A\nC E G\rB D\u2028\u05e9\u05dc\u05d5\u05dd abc "), 64 * 1024);
+    QVERIFY(text.size() >= TextBox::LargePaste && text.count(u'\n') >= TextBox::ManyParagraphs);
+    QImage shown[2];
+    for (int way = 0; way < 2; ++way) {
+        app::WindowSet set;
+        PageWindow* window = set.lessonBook();
+        window->showWindow();
+        window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
+        auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+        QVERIFY(box);
+        box->selectAll();
+        if (way == 0) {
+            QGuiApplication::clipboard()->setText(text);
+            box->paste();
+        } else {
+            box->insertPlainText(text);
+        }
+        box->moveCursor(QTextCursor::Start);
+        box->clearFocus();
+        QApplication::processEvents();
+        shown[way] = box->grab().toImage();
+    }
+    QCOMPARE(shown[0].size(), shown[1].size());
+    QVERIFY(shown[0] == shown[1]);
+}
+
+LYRABEL_TEST_MAIN(TestPaste)
+#include "test_paste.moc"
