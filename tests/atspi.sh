@@ -14,11 +14,12 @@ done
 work=$(mktemp -d)
 transcript=${2:-$work/transcript.txt}
 xvfb=""
-# The X server is waited for, so that its display is free again when the next test starts one.
+# The X server is waited for, so that its display is free again when the next test starts one;
+# -noreset keeps it from resetting, refusing connections, when the display check's client leaves.
 cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
