@@ -810,7 +810,7 @@ void TestBeats::typedAnswersStay()
     auto* sheets = child<ui::Notebook>(sbbs, QStringLiteral("Sheets"));
     QCOMPARE(sheets->currentIndex(), 0);
     clickTab(sheets, 2);
-    auto* field = child<QLineEdit>(sbbs, QStringLiteral("s3answer4"));
+    auto* field = child<ui::EditField>(sbbs, QStringLiteral("s3answer4"));
     QVERIFY(field->isVisible());
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClicks(field, QStringLiteral("1/2 beat"));  // longer than the field shows
@@ -818,7 +818,7 @@ void TestBeats::typedAnswersStay()
 
     clickTab(sheets, 0);
     QVERIFY(!field->isVisible());
-    QCOMPARE(child<QLineEdit>(sbbs, QStringLiteral("s1answer4"))->text(), QString());
+    QCOMPARE(child<ui::EditField>(sbbs, QStringLiteral("s1answer4"))->text(), QString());
     clickTab(sheets, 1);
     clickTab(sheets, 2);
     QVERIFY(field->isVisible());
@@ -879,11 +879,11 @@ void TestBeats::tabVisitsFieldsThenKey()
     auto* sheets = child<ui::Notebook>(w, QStringLiteral("Sheets"));
     sheets->select(sheet - 1);
     const QString prefix = QStringLiteral("s%1answer").arg(sheet);
-    auto* first = child<QLineEdit>(w, prefix + u'1');
+    auto* first = child<ui::EditField>(w, prefix + u'1');
     first->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), first);
     for (int n = 2;; ++n) {
-        auto* next = w->element<QLineEdit>(prefix + QString::number(n));
+        auto* next = w->element<ui::EditField>(prefix + QString::number(n));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (!next)
             break;

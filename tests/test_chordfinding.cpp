@@ -17,7 +17,6 @@
 #include "workpages/chordworkpage.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -933,8 +932,8 @@ void TestChordFinding::workpageFieldsAndTabOrder() {
     QVERIFY(w->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(w));
 
-    auto* notes = w->element<QLineEdit>("notesField");
-    auto* answers = w->element<QLineEdit>("answersField");
+    auto* notes = w->element<ui::EditField>("notesField");
+    auto* answers = w->element<ui::EditField>("answersField");
     QVERIFY(notes && answers);
     QCOMPARE(notes->text(), QStringLiteral("GBEB"));
     QCOMPARE(answers->text(), QStringLiteral("E Minor"));
@@ -960,7 +959,7 @@ void TestChordFinding::workpageFieldsAndTabOrder() {
     QVERIFY(!w->isVisible());
     QTest::mouseClick(pageWorkpage, Qt::LeftButton);
     QVERIFY(w->isVisible());
-    QCOMPARE(w->element<QLineEdit>("notesField"), notes);
+    QCOMPARE(w->element<ui::EditField>("notesField"), notes);
     QCOMPARE(notes->text(), longText);
     QCOMPARE(answers->text(), QString());
 }

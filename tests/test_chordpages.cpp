@@ -16,7 +16,6 @@
 #include "workpages/chordworkpages.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -607,7 +606,7 @@ void TestChordPages::typedAnswerAndKeySurviveHiding() {
     QVERIFY(sheet->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(sheet));
 
-    auto* field = sheet->element<QLineEdit>("answerLeft1");
+    auto* field = sheet->element<ui::EditField>("answerLeft1");
     QVERIFY(field);
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClicks(field, "D F# A");
@@ -630,7 +629,7 @@ void TestChordPages::typedAnswerAndKeySurviveHiding() {
     QTest::mouseClick(workpages, Qt::LeftButton);
     QVERIFY(sheet->isVisible());
     QCOMPARE(sheet->pos(), where);
-    QCOMPARE(sheet->element<QLineEdit>("answerLeft1"), field);  // the same window, not a new one
+    QCOMPARE(sheet->element<ui::EditField>("answerLeft1"), field);  // the same window, not a new one
     QCOMPARE(field->text(), QStringLiteral("D F# A"));
     QCOMPARE(key->currentIndex(), 1);
     QVERIFY(answers->isVisible());

@@ -464,7 +464,7 @@ void EngineTest::acceleratorSelectsItsPage()
     auto* nb = w.findChild<Notebook*>();
     // Alt+W from a field on another page.
     nb->select(1);
-    auto* field = w.element<QLineEdit>(QStringLiteral("field"));
+    auto* field = w.element<ui::EditField>(QStringLiteral("field"));
     field->setFocus();
     QTest::keyClick(field, Qt::Key_W, Qt::AltModifier);
     QCOMPARE(nb->currentIndex(), 0);
@@ -654,7 +654,7 @@ void EngineTest::editFieldSelectsAllOnKeyboardFocus()
     PageWindow w(fixture({edit(0, 0, 80, 26).named("a"), edit(0, 30, 80, 26).named("b")}));
     w.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* b = w.element<QLineEdit>(QStringLiteral("b"));
+    auto* b = w.element<ui::EditField>(QStringLiteral("b"));
     b->setText(QStringLiteral("old answer"));
     w.element(QStringLiteral("a"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -677,7 +677,7 @@ void EngineTest::editFieldKeepsItsCaretWhenTheWindowComesBack()
     PageWindow other(fixture({edit(0, 0, 80, 26)}));
     w.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* answer = w.element<QLineEdit>(QStringLiteral("answer"));
+    auto* answer = w.element<ui::EditField>(QStringLiteral("answer"));
     QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(5, 13));
     QTest::keyClicks(answer, "D F# A");
     other.showWindow();
@@ -696,7 +696,7 @@ void EngineTest::editFieldShowsItsSelectionOnlyWithTheFocus()
     PageWindow other(fixture({edit(0, 0, 80, 26)}));
     w.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* answer = w.element<QLineEdit>(QStringLiteral("answer"));
+    auto* answer = w.element<ui::EditField>(QStringLiteral("answer"));
     answer->setText(QStringLiteral("C E G"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(answer->hasFocus());
@@ -729,12 +729,12 @@ void EngineTest::editFieldKeepsAnyText()
 {
     PageWindow w(fixture({edit(0, 0, 80, 26).named("a")}));
     w.showWindow();
-    auto* a = w.element<QLineEdit>(QStringLiteral("a"));
+    auto* a = w.element<ui::EditField>(QStringLiteral("a"));
     // Far beyond the toolkit's usual 32767 limit, with odd characters in it.
     const QString huge = QString(200000, u'x') + QStringLiteral("\t\u00e9\u266f\U0001F3B5");
     a->setText(huge);
     a->setFocus();
-    a->end(false);
+    a->setCursorPosition(int(huge.size()));
     QTest::keyClicks(a, "yz");
     QCOMPARE(a->text(), huge + QStringLiteral("yz"));
 }

@@ -7,7 +7,6 @@
 #include "ui/pagewindow.h"
 #include "ui/widgets.h"
 
-#include <QLineEdit>
 
 using namespace ui;
 
@@ -87,7 +86,7 @@ void FastStartTest::worksheetShownEarlyIsBuiltOnTheSpot()
     QVERIFY(!sheet->isBuilt());
     fast.lessonBook()->runAction("BitBtn28Click");
     QVERIFY(sheet->isVisible());
-    auto* first = sheet->element<QLineEdit>(QStringLiteral("answerLeft1"));
+    auto* first = sheet->element<ui::EditField>(QStringLiteral("answerLeft1"));
     QVERIFY(first);
     QTest::keyClicks(first, "D F# A");
     QCOMPARE(first->text(), QStringLiteral("D F# A"));

@@ -5,7 +5,6 @@
 #include "app/windowset.h"
 #include "ui/helpbox.h"
 
-#include <QLineEdit>
 #include <QMessageBox>
 
 using namespace ui;
@@ -55,7 +54,7 @@ void HelpBoxTest::f1OpensTheHelpBox()
     QVERIFY(QTest::qWaitForWindowActive(w));
     QWidget* focus = w;
     if (!field.isEmpty()) {
-        auto* edit = testing::child<QLineEdit>(w, field);
+        auto* edit = testing::child<ui::EditField>(w, field);
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("D F# A"));
         focus = edit;
@@ -81,7 +80,7 @@ void HelpBoxTest::f1OpensTheHelpBox()
         LYRABEL_COMPARE_GOLDEN(snapshot(w), golden);
     QCOMPARE(snapshot(w), before);
     if (!field.isEmpty())
-        QCOMPARE(testing::child<QLineEdit>(w, field)->text(), QStringLiteral("D F# A"));
+        QCOMPARE(testing::child<ui::EditField>(w, field)->text(), QStringLiteral("D F# A"));
 
     QTest::keyClick(box, Qt::Key_Escape);
     QTRY_COMPARE(helpBoxes().size(), 0);  // closed and deleted

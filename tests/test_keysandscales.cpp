@@ -18,7 +18,6 @@
 #include "workpages/keyboardworkpages.h"
 #include "workpages/scaleworkpages.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -679,14 +678,14 @@ void TestKeysAndScales::typedNamesStay()
     auto* sheets = child<ui::Notebook>(kw, QStringLiteral("Sheets"));
     QCOMPARE(sheets->currentIndex(), 0);
     clickTab(sheets, 2);
-    auto* g = child<QLineEdit>(kw, QStringLiteral("s3-lower-G"));
+    auto* g = child<ui::EditField>(kw, QStringLiteral("s3-lower-G"));
     QVERIFY(g->isVisible());
     QTest::mouseClick(g, Qt::LeftButton);
     QTest::keyClicks(g, QStringLiteral("G"));
 
     clickTab(sheets, 4);
     QVERIFY(!g->isVisible());
-    auto* db = child<QLineEdit>(kw, QStringLiteral("s5-upper-Db"));
+    auto* db = child<ui::EditField>(kw, QStringLiteral("s5-upper-Db"));
     QVERIFY(db->isVisible());
     QCOMPARE(db->text(), QString());
     QTest::mouseClick(db, Qt::LeftButton);
@@ -705,7 +704,7 @@ void TestKeysAndScales::typedNamesStay()
     QCOMPARE(db->text(), QStringLiteral("Db or C#"));
     QCOMPARE(g->text(), QStringLiteral("G"));
     // Every other box is still empty.
-    for (QLineEdit* field : kw->findChildren<QLineEdit*>())
+    for (ui::EditField* field : kw->findChildren<ui::EditField*>())
         if (field != g && field != db)
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
 }

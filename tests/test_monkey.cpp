@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QScopeGuard>
-#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -91,7 +90,7 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
             break;
         }
         case 4:
-            if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+            if (auto* edit = qobject_cast<ui::EditField*>(target)) {
                 edit->setFocus();
                 QGuiApplication::clipboard()->setText(pastes[random.bounded(int(std::size(pastes)))]);
                 edit->paste();
@@ -107,7 +106,7 @@ void MonkeyTest::randomInputLeavesEveryWindowSound()
     // The monkey really reached things: fields hold text, pages moved, a page was printed.
     int filled = 0, moved = 0;
     for (const auto& w : set.windows()) {
-        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        for (ui::EditField* e : w->findChildren<ui::EditField*>())
             filled += e->text().isEmpty() ? 0 : 1;
         for (Notebook* nb : w->findChildren<Notebook*>())
             moved += nb->currentIndex() != 0 ? 1 : 0;

@@ -18,7 +18,6 @@
 #include "ui/widgets.h"
 #include "workpages/notesandstaffworkpage.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -796,7 +795,7 @@ void TestNotesAndStaff::typedAnswersSurviveHidingTheWindow()
     QVERIFY(sheet->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(sheet));
 
-    auto* alto = sheet->element<QLineEdit>(QStringLiteral("altoAnswer"));
+    auto* alto = sheet->element<ui::EditField>(QStringLiteral("altoAnswer"));
     auto* key = sheet->element<ui::Notebook>(QStringLiteral("AnswerKey"));
     QVERIFY(alto && key);
     QCOMPARE(key->currentIndex(), 0);
@@ -812,7 +811,7 @@ void TestNotesAndStaff::typedAnswersSurviveHidingTheWindow()
     QVERIFY(sheet->isVisible());
     QCOMPARE(alto->text(), QStringLiteral("E F# E E A"));
     QCOMPARE(key->currentIndex(), 1);
-    QCOMPARE(sheet->element<QLineEdit>(QStringLiteral("tenorAnswer"))->text(), QString());
+    QCOMPARE(sheet->element<ui::EditField>(QStringLiteral("tenorAnswer"))->text(), QString());
 
     alto->clear();
     key->select(0);

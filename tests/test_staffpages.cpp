@@ -701,7 +701,7 @@ void TestStaffPages::typedAnswersStay()
     QCOMPARE(sheets->currentIndex(), 0);
     clickTab(sheets, 1);
     QCOMPARE(sheets->currentIndex(), 1);
-    auto* field = child<QLineEdit>(sheetWindow, QStringLiteral("s2answer3"));
+    auto* field = child<ui::EditField>(sheetWindow, QStringLiteral("s2answer3"));
     QVERIFY(field->isVisible());
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClicks(field, QStringLiteral("ab"));
@@ -709,7 +709,7 @@ void TestStaffPages::typedAnswersStay()
 
     clickTab(sheets, 0);
     QVERIFY(!field->isVisible());
-    QCOMPARE(child<QLineEdit>(sheetWindow, QStringLiteral("s1answer3"))->text(), QString());
+    QCOMPARE(child<ui::EditField>(sheetWindow, QStringLiteral("s1answer3"))->text(), QString());
     clickTab(sheets, 1);
     QVERIFY(field->isVisible());
     QCOMPARE(field->text(), QStringLiteral("ab"));
@@ -778,11 +778,11 @@ void TestStaffPages::tabVisitsFieldsInReadingOrder()
     auto* sheets = child<ui::Notebook>(w, QStringLiteral("Sheets"));
     sheets->select(sheet - 1);
     const QString prefix = QStringLiteral("s%1answer").arg(sheet);
-    auto* first = child<QLineEdit>(w, prefix + u'1');
+    auto* first = child<ui::EditField>(w, prefix + u'1');
     first->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), first);
     for (int n = 2;; ++n) {
-        auto* next = w->element<QLineEdit>(prefix + QString::number(n));
+        auto* next = w->element<ui::EditField>(prefix + QString::number(n));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (!next)
             break;

@@ -4,6 +4,7 @@
 #include "accessibility.h"
 
 #include "canvas.h"
+#include "editfield.h"
 #include "notebook.h"
 #include "windowdef.h"
 
@@ -296,6 +297,8 @@ QAccessibleInterface* factory(const QString& key, QObject* object)
 {
     if (key == QLatin1String("ui::TabStrip"))
         return new TabStripInterface(static_cast<TabStrip*>(object));
+    if (key == QLatin1String("ui::EditField"))
+        return accessibleEditField(static_cast<EditField*>(object));
     if (key == QLatin1String("ui::Notebook"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (key == QLatin1String("ui::PageWindow") || key == QLatin1String("ui::Canvas")) {

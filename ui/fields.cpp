@@ -11,33 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <climits>
-
 namespace ui {
-
-// --------------------------------------------------------------- edit field
-
-EditField::EditField(QWidget* parent) : QLineEdit(parent)
-{
-    setMaxLength(INT_MAX);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void EditField::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    // Moving to the field (Tab, a page change...) selects its text so typing
-    // replaces it; a click places the caret, and coming back to the window
-    // keeps the caret where it was, so typing goes on from there.
-    switch (event->reason()) {
-    case Qt::MouseFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::ActiveWindowFocusReason:
-        break;
-    default:
-        selectAll();
-    }
-}
 
 // ----------------------------------------------------------------- text box
 

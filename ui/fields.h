@@ -1,26 +1,14 @@
 // Corvalle Lyrabel — the input widgets: edit field, text box, tick box, push button.
 #pragma once
 
+#include "editfield.h"
 #include "element.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace ui {
-
-// --------------------------------------------------------------- edit field
-// One line, no length limit; moving the focus to it (not by a click, nor by
-// coming back to its window) selects the whole text.
-class EditField : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit EditField(QWidget* parent);
-
-protected:
-    void focusInEvent(QFocusEvent*) override;
-};
 
 // ----------------------------------------------------------------- text box
 // Word-wrapped paragraphs at the design's fixed line height.
