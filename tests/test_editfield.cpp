@@ -9,6 +9,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyleHints>
 
 using namespace ui;
@@ -84,6 +85,7 @@ private slots:
     void editsLikeLineEdit_data();
     void editsLikeLineEdit();
     void undoSteps();
+    void contextMenuEdits();
     void longTextStaysWholeAndShowsItsEnds();
     void screenReaderReadsAndEdits();
 };
@@ -268,6 +270,39 @@ void EditFieldTest::undoSteps()
     QCOMPARE(field.text(), QStringLiteral("xAbc"));
     QTest::keyClicks(&field, QStringLiteral("!"));  // a new edit ends the redo steps
     QVERIFY(!field.isRedoAvailable());
+}
+
+// The right-click menu offers what the keys do, enabled as they apply.
+void EditFieldTest::contextMenuEdits()
+{
+    EditField field(nullptr);
+    field.resize(120, 21);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setText(QStringLiteral("C E G"));
+    field.setSelection(2, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Eb"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&field, &event);
+    auto* menu = field.findChild<QMenu*>();
+    QVERIFY(menu);
+    QStringList entries, enabled;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QString name = a->text().section(u'\t', 0, 0).remove(u'&');
+        entries << name;
+        if (a->isEnabled())
+            enabled << name;
+    }
+    QCOMPARE(entries, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+    QCOMPARE(enabled, (QStringList{"Cut", "Copy", "Paste", "Delete", "Select All"}));
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(QStringLiteral("&Paste")))
+            a->trigger();
+    menu->close();
+    QCOMPARE(field.text(), QStringLiteral("C Eb G"));
+    QVERIFY(field.isUndoAvailable());
 }
 
 // A text far longer than what is laid out at once: every edit lands where it
