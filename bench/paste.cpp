@@ -4,10 +4,11 @@
 //
 //   bench-paste textbox|field oneline|shortlines|unicode|rtl|control KIB
 //
-// Prints: target kind KiB paste-ms respond-ms kept
+// Prints: target kind KiB paste-ms respond-ms kept type-ms
 //   paste-ms    the paste call alone
 //   respond-ms  from the paste until the window has handled its pending
 //               events and painted again (what a learner waits for)
+//   type-ms     the same for one letter typed at the caret after the paste
 #include "app/windowset.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include <cstdio>
 #include <cstring>
@@ -111,7 +113,21 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const QString kept = box ? box->text() : field->text();
     const bool same = box ? kept == QString(pasted).replace(u'\r', u'\n').replace(QChar(0x2028), u'\n') : kept == pasted;
-    std::printf("%s %s %s %.0f %.0f %s\n", argv[1], argv[2], argv[3], pasteMs, respondMs,
-                same ? "kept" : qPrintable(QStringLiteral("changed(%1->%2 chars)").arg(pasted.size()).arg(kept.size())));
+
+    // One letter typed at the caret, where the paste left it.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    clock.restart();
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+    window->repaint();
+    QApplication::processEvents();
+    const double typeMs = clock.nsecsElapsed() / 1e6;
+    const qsizetype typed = (box ? box->text() : field->text()).size() - kept.size();
+
+    std::printf("%s %s %s %.0f %.0f %s %s\n", argv[1], argv[2], argv[3], pasteMs, respondMs,
+                same ? "kept" : qPrintable(QStringLiteral("changed(%1->%2 chars)").arg(pasted.size()).arg(kept.size())),
+                typed == 1 ? qPrintable(QString::number(typeMs, 'f', 0)) : "not-typed");
     return 0;
 }

@@ -1,4 +1,5 @@
-// Corvalle Lyrabel — the input widgets: edit field, text box, tick box, push button.
+// Corvalle Lyrabel — the input widgets: edit field, tick box, push button
+// (the text box has its own file, textbox.h).
 #pragma once
 
 #include "element.h"
@@ -6,7 +7,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace ui {
 
@@ -20,31 +20,6 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent*) override;
-};
-
-// ----------------------------------------------------------------- text box
-// Word-wrapped paragraphs at the design's fixed line height.
-class TextBox : public QTextEdit {
-    Q_OBJECT
-public:
-    TextBox(QWidget* parent, const Element& e, const Font& font, Colour background);
-    QString text() const { return toPlainText(); }
-
-    // Pastes of at least this many characters in this many paragraphs go in
-    // without undo, laid out a step at a time between events (a Qt text edit
-    // lays out a changed range all at once, which takes minutes for half a
-    // million lines; it lays out a whole document it is given in steps, one
-    // paragraph at least, so fewer, longer paragraphs gain nothing that way).
-    static constexpr qsizetype LargePaste = 16 * 1024;
-    static constexpr qsizetype ManyParagraphs = 256;
-
-protected:
-    void insertFromMimeData(const QMimeData* source) override;
-
-private:
-    void insertLargeText(const QString& text);
-
-    int lineHeight_;
 };
 
 // ----------------------------------------------------------------- tick box

@@ -4,3 +4,4 @@
 #include "canvas.h"
 #include "fields.h"
 #include "notebook.h"
+#include "textbox.h"
