@@ -81,6 +81,7 @@ TextBox::TextBox(QWidget* parent, const Element& e, const Font& font, Colour bac
     QTextBlockFormat format;
     format.setLineHeight(lineHeight_, QTextBlockFormat::FixedHeight);
     all.mergeBlockFormat(format);
+    document()->clearUndoRedoStacks();  // the line height is no step a learner could undo
     moveCursor(QTextCursor::Start);
 
     if (e.readOnly) {
@@ -98,6 +99,25 @@ void TextBox::watchParagraphs(QTextDocument* doc)
     connect(doc, &QTextDocument::contentsChange, this, [doc](int from, int, int added) {
         keepLongShapes(doc, from, added);
     });
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    paginate();  // the edit sets the page width and takes the height away
+}
+
+// The edit gives its document no page height, which Qt's layout takes for one
+// page about 8.4 million pixels tall; past that bottom its layout between
+// events stalls (minutes after a paste of a few megabytes of short lines).
+// Pages of a whole number of lines, none of them moved, keep the layout going.
+void TextBox::paginate()
+{
+    QTextDocument* doc = document();
+    const int line = qMax(1, lineHeight_);
+    const qreal pageHeight = qreal(line) * (PageHeight / line);
+    if (doc->pageSize().height() != pageHeight)
+        doc->setPageSize(QSizeF(doc->pageSize().width(), pageHeight));
 }
 
 // A paste is plain text, and its paragraphs take the design's line height
@@ -150,6 +170,7 @@ void TextBox::insertLargeText(const QString& text)
 
     const bool ours = old->parent() == this;  // the first document belongs to the edit itself
     setDocument(copy);
+    paginate();  // the edit has just taken the page height away
     if (ours)
         delete old;
     // The caret waits at the start of the pasted text: placing it at the end

@@ -30,12 +30,18 @@ public:
     // for a pasted megabyte on one line costs a good part of a second each.
     static constexpr int LongParagraph = 64 * 1024;
 
+    // The document is laid out in pages of about this many pixels, a whole
+    // number of lines each (see paginate()).
+    static constexpr int PageHeight = 4'000'000;
+
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void insertLargeText(const QString& text);
     void watchParagraphs(QTextDocument* doc);
+    void paginate();
 
     int lineHeight_;
 };
