@@ -216,8 +216,9 @@ void TestPaste::longLineThenTypingAndUndo()
 }
 
 // More short lines than fit one of Qt's default pages (about 8.4 million
-// pixels): the layout between events still reaches the last line, and every
-// line stands one design line below the one before it.
+// pixels), and a letter typed before the layout between events is done: the
+// layout still reaches the last line, and every line stands one design line
+// below the one before it.
 void TestPaste::tallDocumentLaysOutToItsEnd()
 {
     app::WindowSet set;
@@ -239,10 +240,12 @@ void TestPaste::tallDocumentLaysOutToItsEnd()
 
     const QTextDocument* doc = box->document();
     QCOMPARE(doc->blockCount(), lines + 1);
+    QVERIFY(doc->lastBlock().layout()->lineCount() == 0);  // the steps have not reached it yet
+    QTest::keyClick(box, Qt::Key_X);  // at the caret, the start of the pasted text
     // The last line gets its layout when the steps between events reach it.
     QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().layout()->lineCount() == 1, 60000);
     QCOMPARE(doc->documentLayout()->blockBoundingRect(doc->lastBlock()).top(), qreal(lines) * designHeight);
-    QCOMPARE(box->text(), text);
+    QCOMPARE(box->text(), u'x' + text);
 }
 
 LYRABEL_TEST_MAIN(TestPaste)

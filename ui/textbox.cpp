@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 
+#include <QMetaObject>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -94,10 +95,24 @@ TextBox::TextBox(QWidget* parent, const Element& e, const Font& font, Colour bac
 
 // Every change, typed or pasted, marks the long paragraphs it leaves before
 // the box lays them out (the document tells of a change before its layout).
+//
+// A change that comes while the box is still laying out a large text between
+// events (its last paragraph has no lines yet) leaves Qt's layout unfinished
+// for good: the paragraphs the steps had not reached keep no lines, leaving
+// nothing there to show or to put the caret on. Such a change starts the
+// layout over from the top, in steps again, once Qt has taken it in.
 void TextBox::watchParagraphs(QTextDocument* doc)
 {
-    connect(doc, &QTextDocument::contentsChange, this, [doc](int from, int, int added) {
+    connect(doc, &QTextDocument::contentsChange, this, [this, doc](int from, int, int added) {
         keepLongShapes(doc, from, added);
+        if (doc == document() && !relayoutPending_ && doc->lastBlock().layout()->lineCount() == 0) {
+            relayoutPending_ = true;
+            QMetaObject::invokeMethod(this, [this, doc] {
+                relayoutPending_ = false;
+                if (doc == document())
+                    doc->setPageSize(doc->pageSize());  // the whole document anew, in steps
+            }, Qt::QueuedConnection);
+        }
     });
 }
 

@@ -44,6 +44,7 @@ private:
     void paginate();
 
     int lineHeight_;
+    bool relayoutPending_ = false;
 };
 
 }  // namespace ui
