@@ -4,10 +4,14 @@
 //
 //   bench-paste textbox|field oneline|shortlines|unicode|rtl|control KIB
 //
-// Prints: target kind KiB paste-ms respond-ms kept
+// Prints: target kind KiB paste-ms respond-ms kept type-ms worst-ms
 //   paste-ms    the paste call alone
 //   respond-ms  from the paste until the window has handled its pending
 //               events and painted again (what a learner waits for)
+//   type-ms     the same for one letter typed at the caret after the paste
+//   worst-ms    the longest single turn of the event loop while a text box
+//               finishes laying out its text between events ("-" for a
+//               field; "stalled" when the layout had not ended after 60 s)
 #include "app/windowset.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
@@ -15,6 +19,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <cstdio>
 #include <cstring>
@@ -111,7 +119,37 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const QString kept = box ? box->text() : field->text();
     const bool same = box ? kept == QString(pasted).replace(u'\r', u'\n').replace(QChar(0x2028), u'\n') : kept == pasted;
-    std::printf("%s %s %s %.0f %.0f %s\n", argv[1], argv[2], argv[3], pasteMs, respondMs,
-                same ? "kept" : qPrintable(QStringLiteral("changed(%1->%2 chars)").arg(pasted.size()).arg(kept.size())));
+
+    // One letter typed at the caret, where the paste left it.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    clock.restart();
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+    window->repaint();
+    QApplication::processEvents();
+    const double typeMs = clock.nsecsElapsed() / 1e6;
+    const qsizetype typed = (box ? box->text() : field->text()).size() - kept.size();
+
+    // The box lays out from the top down between events; its last paragraph
+    // has lines once that is done.
+    QString worst = QStringLiteral("-");
+    if (box) {
+        qint64 longest = 0;
+        QElapsedTimer total;
+        total.start();
+        while (box->document()->lastBlock().layout()->lineCount() == 0 && total.elapsed() < 60000) {
+            QElapsedTimer turn;
+            turn.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            longest = qMax(longest, turn.elapsed());
+        }
+        worst = box->document()->lastBlock().layout()->lineCount() ? QString::number(longest) : QStringLiteral("stalled");
+    }
+
+    std::printf("%s %s %s %.0f %.0f %s %s %s\n", argv[1], argv[2], argv[3], pasteMs, respondMs,
+                same ? "kept" : qPrintable(QStringLiteral("changed(%1->%2 chars)").arg(pasted.size()).arg(kept.size())),
+                typed == 1 ? qPrintable(QString::number(typeMs, 'f', 0)) : "not-typed", qPrintable(worst));
     return 0;
 }

@@ -6,11 +6,13 @@
 
 #include "app/windowset.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using namespace ui;
 
@@ -41,6 +43,8 @@ private slots:
     void paste_data();
     void paste();
     void largePasteLooksTyped();
+    void longLineThenTypingAndUndo();
+    void tallDocumentLaysOutToItsEnd();
 };
 
 void TestPaste::paste_data()
@@ -163,6 +167,85 @@ void TestPaste::largePasteLooksTyped()
     }
     QCOMPARE(shown[0].size(), shown[1].size());
     QVERIFY(shown[0] == shown[1]);
+}
+
+// A pasted line long enough to keep its shapes still takes typing at the caret
+// behind it; undo takes back the letter and the paste (Qt merges a letter
+// typed right behind an insertion into the same step), and nothing before
+// them: the design's line height is no step to undo.
+void TestPaste::longLineThenTypingAndUndo()
+{
+    app::WindowSet set;
+    PageWindow* window = set.lessonBook();
+    window->showWindow();
+    window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
+    auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+    QVERIFY(box);
+    box->setFocus();
+    QVERIFY(!box->document()->isUndoAvailable());
+    const QString before = box->text();
+    const int designHeight = box->document()->firstBlock().blockFormat().lineHeight();
+    const QString line = generate(QStringLiteral("\u05e9\u05dc\u05d5\u05dd abc D F# A "), 3 * TextBox::LongParagraph);
+    QVERIFY(!line.contains(u'\n') && line.size() >= TextBox::LongParagraph);
+
+    const int from = before.indexOf(u'\n');  // the end of the first line
+    QTextCursor at(box->document());
+    at.setPosition(from);
+    box->setTextCursor(at);
+    QGuiApplication::clipboard()->setText(line);
+    box->paste();
+    QApplication::processEvents();
+    const QString pasted = before.left(from) + line + before.mid(from);
+    QCOMPARE(box->text(), pasted);
+    const QTextBlock first = box->document()->firstBlock();
+    QCOMPARE(first.length(), from + line.size() + 1);
+    QVERIFY(first.layout()->cacheEnabled());
+    QVERIFY(first.layout()->lineCount() > 1);
+
+    QTest::keyClick(box, Qt::Key_X);
+    const QString typed = before.left(from) + line + u'x' + before.mid(from);
+    QCOMPARE(box->text(), typed);
+    for (int step = 0; step < 2 && box->document()->isUndoAvailable(); ++step)
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), before);
+    QVERIFY(!box->document()->isUndoAvailable());
+    for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next())
+        QCOMPARE(int(b.blockFormat().lineHeight()), designHeight);
+    box->redo();
+    QVERIFY(box->text() == pasted || box->text() == typed);
+}
+
+// More short lines than fit one of Qt's default pages (about 8.4 million
+// pixels), and a letter typed before the layout between events is done: the
+// layout still reaches the last line, and every line stands one design line
+// below the one before it.
+void TestPaste::tallDocumentLaysOutToItsEnd()
+{
+    app::WindowSet set;
+    PageWindow* window = set.lessonBook();
+    window->showWindow();
+    window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
+    auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+    QVERIFY(box);
+    box->setFocus();
+    const int designHeight = box->document()->firstBlock().blockFormat().lineHeight();
+    QVERIFY(designHeight > 0);
+    const int lines = 8'500'000 / designHeight + 1000;
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += QStringLiteral("ab\n");
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    box->paste();
+
+    const QTextDocument* doc = box->document();
+    QCOMPARE(doc->blockCount(), lines + 1);
+    QVERIFY(doc->lastBlock().layout()->lineCount() == 0);  // the steps have not reached it yet
+    QTest::keyClick(box, Qt::Key_X);  // at the caret, the start of the pasted text
+    // The last line gets its layout when the steps between events reach it.
+    QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().layout()->lineCount() == 1, 60000);
+    QCOMPARE(doc->documentLayout()->blockBoundingRect(doc->lastBlock()).top(), qreal(lines) * designHeight);
+    QCOMPARE(box->text(), u'x' + text);
 }
 
 LYRABEL_TEST_MAIN(TestPaste)

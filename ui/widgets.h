@@ -2,5 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "editfield.h"
 #include "fields.h"
 #include "notebook.h"
+#include "textbox.h"

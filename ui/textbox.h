@@ -1,0 +1,50 @@
+// Corvalle Lyrabel — the text box: word-wrapped paragraphs at the design's
+// fixed line height, editable or read-only.
+#pragma once
+
+#include "element.h"
+
+#include <QTextEdit>
+
+class QTextDocument;
+
+namespace ui {
+
+class TextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const Element& e, const Font& font, Colour background);
+    QString text() const { return toPlainText(); }
+
+    // Pastes of at least this many characters in this many paragraphs go in
+    // without undo, laid out a step at a time between events (a Qt text edit
+    // lays out a changed range all at once, which takes minutes for half a
+    // million lines; it lays out a whole document it is given in steps, one
+    // paragraph at least, so fewer, longer paragraphs gain nothing that way).
+    static constexpr qsizetype LargePaste = 16 * 1024;
+    static constexpr qsizetype ManyParagraphs = 256;
+
+    // A paragraph of at least this many characters keeps its shaped glyphs
+    // once laid out. Qt drops them after each layout and shapes the whole
+    // paragraph again for every caret placement, paint or selection, which
+    // for a pasted megabyte on one line costs a good part of a second each.
+    static constexpr int LongParagraph = 64 * 1024;
+
+    // The document is laid out in pages of about this many pixels, a whole
+    // number of lines each (see paginate()).
+    static constexpr int PageHeight = 4'000'000;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void insertLargeText(const QString& text);
+    void watchParagraphs(QTextDocument* doc);
+    void paginate();
+
+    int lineHeight_;
+    bool relayoutPending_ = false;
+};
+
+}  // namespace ui
