@@ -120,18 +120,6 @@ int main(int argc, char* argv[])
     const QString kept = box ? box->text() : field->text();
     const bool same = box ? kept == QString(pasted).replace(u'\r', u'\n').replace(QChar(0x2028), u'\n') : kept == pasted;
 
-    // One letter typed at the caret, where the paste left it.
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    clock.restart();
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-    QApplication::processEvents();
-    window->repaint();
-    QApplication::processEvents();
-    const double typeMs = clock.nsecsElapsed() / 1e6;
-    const qsizetype typed = (box ? box->text() : field->text()).size() - kept.size();
-
     // The box lays out from the top down between events; its last paragraph
     // has lines once that is done.
     QString worst = QStringLiteral("-");
@@ -147,6 +135,18 @@ int main(int argc, char* argv[])
         }
         worst = box->document()->lastBlock().layout()->lineCount() ? QString::number(longest) : QStringLiteral("stalled");
     }
+
+    // One letter typed at the caret, where the paste left it.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    clock.restart();
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+    window->repaint();
+    QApplication::processEvents();
+    const double typeMs = clock.nsecsElapsed() / 1e6;
+    const qsizetype typed = (box ? box->text() : field->text()).size() - kept.size();
 
     std::printf("%s %s %s %.0f %.0f %s %s %s\n", argv[1], argv[2], argv[3], pasteMs, respondMs,
                 same ? "kept" : qPrintable(QStringLiteral("changed(%1->%2 chars)").arg(pasted.size()).arg(kept.size())),

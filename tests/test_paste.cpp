@@ -45,6 +45,7 @@ private slots:
     void largePasteLooksTyped();
     void longLineThenTypingAndUndo();
     void tallDocumentLaysOutToItsEnd();
+    void manyLinesGathered();
 };
 
 void TestPaste::paste_data()
@@ -239,13 +240,83 @@ void TestPaste::tallDocumentLaysOutToItsEnd()
     box->paste();
 
     const QTextDocument* doc = box->document();
-    QCOMPARE(doc->blockCount(), lines + 1);
+    QVERIFY(doc->blockCount() > 1);  // the lines gathered into paragraphs of many lines each
     QVERIFY(doc->lastBlock().layout()->lineCount() == 0);  // the steps have not reached it yet
     QTest::keyClick(box, Qt::Key_X);  // at the caret, the start of the pasted text
-    // The last line gets its layout when the steps between events reach it.
-    QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().layout()->lineCount() == 1, 60000);
-    QCOMPARE(doc->documentLayout()->blockBoundingRect(doc->lastBlock()).top(), qreal(lines) * designHeight);
+    // The last line gets its layout when the steps between events reach it,
+    // one design line below the one before, as if every line were a paragraph.
+    QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().layout()->lineCount() > 0, 60000);
+    QCOMPARE(doc->documentLayout()->blockBoundingRect(doc->lastBlock()).bottom(), qreal(lines + 1) * designHeight);
     QCOMPARE(box->text(), u'x' + text);
+}
+
+// Many pasted lines gathered into few paragraphs read, copy and take edits
+// exactly as the same lines in paragraphs of their own.
+void TestPaste::manyLinesGathered()
+{
+    app::WindowSet set;
+    PageWindow* window = set.lessonBook();
+    window->showWindow();
+    window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
+    auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+    QVERIFY(box);
+    box->setFocus();
+    const QString lines = generate(QStringLiteral("D F# A\nC\u0301 E G\r\u05e9\u05dc\u05d5\u05dd\u2028\n"),
+                                   12 * TextBox::GatheredLength);
+    const QString text = QStringLiteral("first\n") + lines + QStringLiteral("last");
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    box->paste();
+    QString expected = asBoxLines(text);
+    QCOMPARE(box->text(), expected);
+    const QTextDocument* doc = box->document();
+    QVERIFY(doc->blockCount() > 3);
+    QVERIFY(doc->blockCount() < expected.count(u'\n') / 100);
+
+    // A copy across paragraphs is the pasted text.
+    const int from = TextBox::GatheredLength - 100;
+    QTextCursor across(box->document());
+    across.setPosition(from);
+    across.setPosition(from + 2 * TextBox::GatheredLength, QTextCursor::KeepAnchor);
+    box->setTextCursor(across);
+    box->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected.mid(from, 2 * TextBox::GatheredLength));
+
+    // Backspace at the start of a paragraph and inside one, Enter, a letter and
+    // Delete: the text changes by exactly them.
+    const int second = doc->firstBlock().next().position();
+    QTextCursor at(box->document());
+    at.setPosition(second);
+    box->setTextCursor(at);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    expected.remove(second - 1, 1);
+    QCOMPARE(box->text(), expected);
+    int inside = second + 40;
+    while (doc->characterAt(inside) != u' ')  // Delete then takes one character, not a cluster
+        ++inside;
+    at.setPosition(inside);
+    box->setTextCursor(at);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Y);
+    QTest::keyClick(box, Qt::Key_Delete);
+    expected.replace(inside, 1, QStringLiteral("\ny"));
+    QCOMPARE(box->text(), expected);
+    // A whole paragraph deleted with the break behind it.
+    const QTextBlock third = doc->firstBlock().next().next();
+    const int thirdAt = third.position(), thirdLength = third.length();
+    QTextCursor whole(box->document());
+    whole.setPosition(thirdAt);
+    whole.setPosition(thirdAt + thirdLength, QTextCursor::KeepAnchor);
+    box->setTextCursor(whole);
+    QTest::keyClick(box, Qt::Key_Delete);
+    expected.remove(thirdAt, thirdLength);
+    QCOMPARE(box->text(), expected);
+    // Undo takes back the last edit, and the text survives hide and show.
+    box->undo();
+    window->hide();
+    window->showWindow();
+    QVERIFY(box->text().size() > expected.size());
+    QVERIFY(box->text().startsWith(QStringLiteral("first\n")));
 }
 
 LYRABEL_TEST_MAIN(TestPaste)

@@ -44,6 +44,29 @@ void keepLongShapes(const QTextDocument* doc, int from, int length)
             b.layout()->setCacheEnabled(true);
 }
 
+// `text` laid out for a large paste: its lines gathered into paragraphs of
+// about `TextBox::GatheredLength` characters, each line after the first in one
+// starting behind a line separator. It shows and reads exactly as a new
+// paragraph, at the same line height, but Qt keeps far fewer paragraphs:
+// adding each of them costs it microseconds, a million of them seconds.
+QString gatherLines(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype paragraph = 0;  // characters in the paragraph being filled
+    for (QChar c : text) {
+        if (isBreak(c)) {
+            const bool newParagraph = paragraph >= TextBox::GatheredLength;
+            out += newParagraph ? QChar::ParagraphSeparator : QChar::LineSeparator;
+            paragraph = newParagraph ? 0 : paragraph + 1;
+        } else {
+            out += c;
+            ++paragraph;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget* parent, const Element& e, const Font& font, Colour background)
@@ -171,16 +194,17 @@ void TextBox::insertLargeText(const QString& text)
     copy->setDefaultTextOption(old->defaultTextOption());
     copy->setIndentWidth(old->indentWidth());
     copy->setUseDesignMetrics(old->useDesignMetrics());
+    const QString inserted = gatherLines(text);
     QTextCursor cursor(copy);
     cursor.beginEditBlock();  // no caret placement, hence no layout, while inserting
     cursor.setPosition(at);
     cursor.setCharFormat(cut.charFormat());
-    cursor.insertText(text);  // new paragraphs take this paragraph's line height
+    cursor.insertText(inserted);  // new paragraphs take this paragraph's line height
     cursor.setPosition(at);
     cursor.endEditBlock();
     copy->setUndoRedoEnabled(true);
-    if (hasLongParagraph(text))  // else the walk over every new paragraph finds none
-        keepLongShapes(copy, at, int(text.size()));
+    if (hasLongParagraph(inserted))  // else the walk over every new paragraph finds none
+        keepLongShapes(copy, at, int(inserted.size()));
     watchParagraphs(copy);
 
     const bool ours = old->parent() == this;  // the first document belongs to the edit itself

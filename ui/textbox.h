@@ -34,6 +34,10 @@ public:
     // number of lines each (see paginate()).
     static constexpr int PageHeight = 4'000'000;
 
+    // A large paste keeps its lines in paragraphs of about this many
+    // characters, a line separator between the lines in one.
+    static constexpr qsizetype GatheredLength = 32 * 1024;
+
 protected:
     void insertFromMimeData(const QMimeData* source) override;
     void resizeEvent(QResizeEvent* event) override;
