@@ -46,6 +46,7 @@ private slots:
     void longLineThenTypingAndUndo();
     void tallDocumentLaysOutToItsEnd();
     void manyLinesGathered();
+    void longLineInPieces();
 };
 
 void TestPaste::paste_data()
@@ -317,6 +318,138 @@ void TestPaste::manyLinesGathered()
     window->showWindow();
     QVERIFY(box->text().size() > expected.size());
     QVERIFY(box->text().startsWith(QStringLiteral("first\n")));
+}
+
+// Where a document position of the box falls in its text: the length of a
+// copy of everything before it.
+int textOffset(TextBox* box, int position)
+{
+    QTextCursor before(box->document());
+    before.setPosition(position, QTextCursor::KeepAnchor);
+    const QTextCursor kept = box->textCursor();
+    box->setTextCursor(before);
+    box->copy();
+    box->setTextCursor(kept);
+    return position == 0 ? 0 : int(QGuiApplication::clipboard()->text().size());
+}
+
+// A line longer than the box keeps in pieces: it reads, copies, takes edits
+// and undoes exactly as pasted, whatever is done at or across a joint.
+void TestPaste::longLineInPieces()
+{
+    app::WindowSet set;
+    PageWindow* window = set.lessonBook();
+    window->showWindow();
+    window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
+    auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+    QVERIFY(box);
+    box->setFocus();
+    const QString line = generate(QStringLiteral("\u05e9\u05dc\u05d5\u05dd abc D\u0301 F# A\U0001F3B5 "),
+                                  2 * TextBox::PiecedParagraph);
+    const QString text = QStringLiteral("first\n") + line + QStringLiteral("\nlast");
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    box->paste();
+    QCOMPARE(box->text(), text);
+    QTextDocument* doc = box->document();
+    QVERIFY(doc->blockCount() > line.size() / TextBox::PieceLength);
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+        QVERIFY(b.length() <= 2 * TextBox::PieceLength);
+
+    // A copy across pieces is the pasted text.
+    QTextCursor across(doc);
+    across.setPosition(6 + TextBox::PieceLength - 100);
+    across.setPosition(6 + 3 * TextBox::PieceLength, QTextCursor::KeepAnchor);
+    box->setTextCursor(across);
+    box->copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.size() > 2 * TextBox::PieceLength);
+    QCOMPARE(copied, text.mid(6 + TextBox::PieceLength - 100, copied.size()));
+
+    QString expected = text;
+    const auto place = [&](int position) {
+        QTextCursor at(doc);
+        at.setPosition(position);
+        box->setTextCursor(at);
+    };
+    const auto nthBlock = [&](int n) {
+        QTextBlock b = doc->firstBlock();
+        while (n-- > 0)
+            b = b.next();
+        return b;
+    };
+
+    // Backspace at a joint joins the pieces and removes no letter; undo parts them again.
+    const int blocks = doc->blockCount();
+    place(nthBlock(2).position());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(doc->blockCount(), blocks - 1);
+    QCOMPARE(box->text(), expected);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc->blockCount(), blocks);
+    QCOMPARE(box->text(), expected);
+
+    // Enter right at a joint, and behind letters typed there: real line breaks.
+    int at = nthBlock(3).position();
+    int offset = textOffset(box, at);
+    place(at);
+    QTest::keyClick(box, Qt::Key_Return);
+    expected.insert(offset, u'\n');
+    QCOMPARE(box->text(), expected);
+    at = nthBlock(5).position();
+    offset = textOffset(box, at);
+    place(at);
+    QTest::keyClicks(box, QStringLiteral("xy"));
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Return);
+    expected.insert(offset, QStringLiteral("x\ny"));
+    QCOMPARE(box->text(), expected);
+    // Enter over a selection that starts at a joint.
+    at = nthBlock(6).position();
+    offset = textOffset(box, at);
+    QTextCursor selected(doc);
+    selected.setPosition(at);
+    selected.setPosition(at + 3, QTextCursor::KeepAnchor);
+    box->setTextCursor(selected);
+    QTest::keyClick(box, Qt::Key_Return);
+    expected.replace(offset, 3, QStringLiteral("\n"));
+    QCOMPARE(box->text(), expected);
+    // A paste of lines at a joint.
+    at = nthBlock(8).position();
+    offset = textOffset(box, at);
+    place(at);
+    QGuiApplication::clipboard()->setText(QStringLiteral("p\nq"));
+    box->paste();
+    expected.insert(offset, QStringLiteral("p\nq"));
+    QCOMPARE(box->text(), expected);
+
+    // Deleting from a plain paragraph into a piece, and a whole piece with the joint behind it.
+    const int from = nthBlock(0).position() + 2, to = nthBlock(2).position() + 5;
+    const int fromOffset = textOffset(box, from), toOffset = textOffset(box, to);
+    QTextCursor range(doc);
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    box->setTextCursor(range);
+    QTest::keyClick(box, Qt::Key_Delete);
+    expected.remove(fromOffset, toOffset - fromOffset);
+    QCOMPARE(box->text(), expected);
+    const QTextBlock piece = nthBlock(4);
+    const int pieceAt = piece.position(), pieceEnd = piece.next().position();
+    const int pieceOffset = textOffset(box, pieceAt), pieceEndOffset = textOffset(box, pieceEnd);
+    range.setPosition(pieceAt);
+    range.setPosition(pieceEnd, QTextCursor::KeepAnchor);
+    box->setTextCursor(range);
+    QTest::keyClick(box, Qt::Key_Delete);
+    expected.remove(pieceOffset, pieceEndOffset - pieceOffset);
+    QCOMPARE(box->text(), expected);
+    // Undo all the way back to the paste.
+    while (doc->isUndoAvailable())
+        box->undo();
+    QCOMPARE(box->text(), text);
+    // And it survives the box being hidden and shown.
+    window->hide();
+    window->showWindow();
+    QCOMPARE(box->text(), text);
 }
 
 LYRABEL_TEST_MAIN(TestPaste)

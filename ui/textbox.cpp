@@ -3,12 +3,15 @@
 
 #include "fonts.h"
 
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <vector>
 
 namespace ui {
 
@@ -24,13 +27,13 @@ bool isBreak(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
 }
 
-bool hasLongParagraph(const QString& text)
+bool hasLongParagraph(const QString& text, qsizetype atLeast = TextBox::LongParagraph)
 {
     qsizetype run = 0;
     for (QChar c : text)
         if (isBreak(c))
             run = 0;
-        else if (++run >= TextBox::LongParagraph)
+        else if (++run >= atLeast)
             return true;
     return false;
 }
@@ -44,27 +47,84 @@ void keepLongShapes(const QTextDocument* doc, int from, int length)
             b.layout()->setCacheEnabled(true);
 }
 
+// Where a line of `text` starting at `from` is cut into a piece of at most
+// `TextBox::PieceLength`: after a space near the end if there is one, never
+// inside a character.
+qsizetype pieceEnd(const QString& text, qsizetype from, qsizetype lineEnd)
+{
+    qsizetype end = from + TextBox::PieceLength;
+    if (end >= lineEnd)
+        return lineEnd;
+    for (qsizetype i = end; i > end - 1024; --i)
+        if (text.at(i - 1) == u' ')
+            return i;
+    const auto inside = [](QChar c) {
+        return c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing
+               || c.category() == QChar::Mark_SpacingCombining || c.category() == QChar::Mark_Enclosing;
+    };
+    while (end > from + 1 && inside(text.at(end)))
+        --end;
+    return end;
+}
+
 // `text` laid out for a large paste: its lines gathered into paragraphs of
 // about `TextBox::GatheredLength` characters, each line after the first in one
 // starting behind a line separator. It shows and reads exactly as a new
 // paragraph, at the same line height, but Qt keeps far fewer paragraphs:
 // adding each of them costs it microseconds, a million of them seconds.
-QString gatherLines(const QString& text)
+// A line longer than `TextBox::PiecedParagraph` is cut into pieces, a
+// paragraph each; `joints` gets where the breaks between pieces stand.
+QString gatherLines(const QString& text, std::vector<qsizetype>& joints)
 {
     QString out;
-    out.reserve(text.size());
+    out.reserve(text.size() + text.size() / TextBox::PieceLength + 1);
     qsizetype paragraph = 0;  // characters in the paragraph being filled
-    for (QChar c : text) {
-        if (isBreak(c)) {
+    for (qsizetype from = 0; from <= text.size();) {
+        qsizetype lineEnd = from;
+        while (lineEnd < text.size() && !isBreak(text.at(lineEnd)))
+            ++lineEnd;
+        if (lineEnd - from > TextBox::PiecedParagraph) {
+            for (qsizetype at = from; at < lineEnd;) {
+                const qsizetype end = pieceEnd(text, at, lineEnd);
+                if (at != from) {
+                    joints.push_back(out.size());
+                    out += QChar::ParagraphSeparator;
+                    paragraph = 0;
+                }
+                out += QStringView(text).mid(at, end - at);
+                paragraph += end - at;
+                at = end;
+            }
+        } else {
+            out += QStringView(text).mid(from, lineEnd - from);
+            paragraph += lineEnd - from;
+        }
+        if (lineEnd < text.size()) {
             const bool newParagraph = paragraph >= TextBox::GatheredLength;
             out += newParagraph ? QChar::ParagraphSeparator : QChar::LineSeparator;
             paragraph = newParagraph ? 0 : paragraph + 1;
-        } else {
-            out += c;
-            ++paragraph;
         }
+        from = lineEnd + 1;
     }
     return out;
+}
+
+// A paragraph break between two pieces of one line carries this property in
+// its own character format, so the mark goes wherever the break goes: undone,
+// copied with the document, gone with it when it is deleted.
+constexpr int JointProperty = QTextFormat::UserProperty + 1;
+
+bool startsAtJoint(const QTextBlock& b)
+{
+    return b.charFormat().boolProperty(JointProperty);
+}
+
+// Text and breaks a learner adds never take the joint's mark, even where the
+// caret stands right behind a joint and takes its format.
+QTextCharFormat withoutJoint(QTextCharFormat format)
+{
+    format.clearProperty(JointProperty);
+    return format;
 }
 
 }  // namespace
@@ -114,6 +174,15 @@ TextBox::TextBox(QWidget* parent, const Element& e, const Font& font, Colour bac
     }
     setFocusPolicy(Qt::StrongFocus);
     watchParagraphs(document());
+    // At the start of a piece the caret would take the joint's format, and a
+    // paragraph break typed there would read as no break at all.
+    connect(this, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& format) {
+        if (format.hasProperty(JointProperty) && !textCursor().hasSelection()) {  // with one, the format would go on it
+            QTextCharFormat plain = format;
+            plain.clearProperty(JointProperty);
+            setCurrentCharFormat(plain);
+        }
+    });
 }
 
 // Every change, typed or pasted, marks the long paragraphs it leaves before
@@ -158,6 +227,46 @@ void TextBox::paginate()
         doc->setPageSize(QSizeF(doc->pageSize().width(), pageHeight));
 }
 
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (mayHaveJoints_ && !isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator)) {
+        QTextCursor cursor = textCursor();
+        cursor.insertBlock(cursor.blockFormat(), withoutJoint(cursor.charFormat()));
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+QString TextBox::text() const
+{
+    return plainText(0, document()->characterCount() - 1);
+}
+
+// The plain text of [from, to), the pieces of a line read as one.
+QString TextBox::plainText(int from, int to) const
+{
+    QString plain = toPlainText().mid(from, to - from);  // one character a position
+    if (!mayHaveJoints_)
+        return plain;
+    // Backwards, so the positions still to come stay where they were.
+    for (QTextBlock b = document()->findBlock(to); b.isValid() && b.position() > from; b = b.previous())
+        if (b.position() <= to && startsAtJoint(b))
+            plain.remove(b.position() - 1 - from, 1);
+    return plain;
+}
+
+QMimeData* TextBox::createMimeDataFromSelection() const
+{
+    if (!mayHaveJoints_)
+        return QTextEdit::createMimeDataFromSelection();
+    const QTextCursor selection = textCursor();
+    auto* data = new QMimeData;
+    data->setText(plainText(selection.selectionStart(), selection.selectionEnd()));
+    return data;
+}
+
 // A paste is plain text, and its paragraphs take the design's line height
 // like typed ones (Qt's own paste gives them a plain paragraph format).
 void TextBox::insertFromMimeData(const QMimeData* source)
@@ -167,12 +276,13 @@ void TextBox::insertFromMimeData(const QMimeData* source)
         return;
     }
     const QString text = source->text();
-    if (text.size() >= LargePaste && paragraphBreaks(text) >= ManyParagraphs) {
+    if (text.size() >= LargePaste
+        && (paragraphBreaks(text) >= ManyParagraphs || hasLongParagraph(text, PiecedParagraph))) {
         insertLargeText(text);
         return;
     }
     QTextCursor cursor = textCursor();
-    cursor.insertText(text);  // one undo step; new paragraphs copy this one's format
+    cursor.insertText(text, withoutJoint(cursor.charFormat()));  // one undo step; new paragraphs copy this one's format
     setTextCursor(cursor);
 }
 
@@ -194,12 +304,23 @@ void TextBox::insertLargeText(const QString& text)
     copy->setDefaultTextOption(old->defaultTextOption());
     copy->setIndentWidth(old->indentWidth());
     copy->setUseDesignMetrics(old->useDesignMetrics());
-    const QString inserted = gatherLines(text);
+    std::vector<qsizetype> joints;
+    const QString inserted = gatherLines(text, joints);
     QTextCursor cursor(copy);
     cursor.beginEditBlock();  // no caret placement, hence no layout, while inserting
     cursor.setPosition(at);
-    cursor.setCharFormat(cut.charFormat());
+    cursor.setCharFormat(withoutJoint(cut.charFormat()));
     cursor.insertText(inserted);  // new paragraphs take this paragraph's line height
+    if (!joints.empty()) {
+        QTextCharFormat joint;
+        joint.setProperty(JointProperty, true);
+        QTextCursor mark(copy);
+        for (qsizetype j : joints) {
+            mark.setPosition(at + int(j) + 1);  // the block behind the break; its char format is the break's
+            mark.mergeBlockCharFormat(joint);
+        }
+        mayHaveJoints_ = true;
+    }
     cursor.setPosition(at);
     cursor.endEditBlock();
     copy->setUndoRedoEnabled(true);

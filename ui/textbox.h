@@ -14,7 +14,8 @@ class TextBox : public QTextEdit {
     Q_OBJECT
 public:
     TextBox(QWidget* parent, const Element& e, const Font& font, Colour background);
-    QString text() const { return toPlainText(); }
+    // The text as stored: the pieces of a long pasted line read as one.
+    QString text() const;
 
     // Pastes of at least this many characters in this many paragraphs go in
     // without undo, laid out a step at a time between events (a Qt text edit
@@ -37,18 +38,29 @@ public:
     // A large paste keeps its lines in paragraphs of about this many
     // characters, a line separator between the lines in one.
     static constexpr qsizetype GatheredLength = 32 * 1024;
+    // A pasted line longer than `PiecedParagraph` is kept in pieces of at
+    // most `PieceLength`, each laid out on its own, so the box answers at once
+    // and a letter typed lays out one piece, not megabytes. A piece starts a
+    // new line on screen; the text, a copy and the clipboard read the pieces
+    // joined, exactly as pasted.
+    static constexpr qsizetype PiecedParagraph = 4 * LongParagraph;
+    static constexpr qsizetype PieceLength = 32 * 1024;
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void insertLargeText(const QString& text);
     void watchParagraphs(QTextDocument* doc);
     void paginate();
+    QString plainText(int from, int to) const;
 
     int lineHeight_;
     bool relayoutPending_ = false;
+    bool mayHaveJoints_ = false;  // a long line was pasted in pieces
 };
 
 }  // namespace ui
