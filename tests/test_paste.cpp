@@ -34,6 +34,14 @@ QString asBoxLines(QString text)
     return text.replace(u'\r', u'\n').replace(QChar(0x2028), u'\n');
 }
 
+// The Chords page's editable rule box, shown with its page.
+TextBox* shownRulesBox(PageWindow* lessonBook)
+{
+    lessonBook->showWindow();
+    lessonBook->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
+    return lessonBook->element<TextBox>(QStringLiteral("rulesBox"));
+}
+
 }  // namespace
 
 class TestPaste : public QObject {
@@ -179,9 +187,7 @@ void TestPaste::longLineThenTypingAndUndo()
 {
     app::WindowSet set;
     PageWindow* window = set.lessonBook();
-    window->showWindow();
-    window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
-    auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+    TextBox* box = shownRulesBox(window);
     QVERIFY(box);
     box->setFocus();
     QVERIFY(!box->document()->isUndoAvailable());
@@ -225,9 +231,7 @@ void TestPaste::tallDocumentLaysOutToItsEnd()
 {
     app::WindowSet set;
     PageWindow* window = set.lessonBook();
-    window->showWindow();
-    window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
-    auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+    TextBox* box = shownRulesBox(window);
     QVERIFY(box);
     box->setFocus();
     const int designHeight = box->document()->firstBlock().blockFormat().lineHeight();
@@ -257,9 +261,7 @@ void TestPaste::manyLinesGathered()
 {
     app::WindowSet set;
     PageWindow* window = set.lessonBook();
-    window->showWindow();
-    window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
-    auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+    TextBox* box = shownRulesBox(window);
     QVERIFY(box);
     box->setFocus();
     const QString lines = generate(QStringLiteral("D F# A\nC\u0301 E G\r\u05e9\u05dc\u05d5\u05dd\u2028\n"),
@@ -339,9 +341,7 @@ void TestPaste::longLineInPieces()
 {
     app::WindowSet set;
     PageWindow* window = set.lessonBook();
-    window->showWindow();
-    window->element<Notebook>(QStringLiteral("LessonTabs"))->select(12);
-    auto* box = window->element<TextBox>(QStringLiteral("rulesBox"));
+    TextBox* box = shownRulesBox(window);
     QVERIFY(box);
     box->setFocus();
     const QString line = generate(QStringLiteral("\u05e9\u05dc\u05d5\u05dd abc D\u0301 F# A\U0001F3B5 "),
