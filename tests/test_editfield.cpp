@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyleHints>
 
 using namespace ui;
@@ -86,6 +87,7 @@ private slots:
     void editsLikeLineEdit();
     void undoSteps();
     void contextMenuEdits();
+    void dropsText();
     void longTextStaysWholeAndShowsItsEnds();
     void screenReaderReadsAndEdits();
 };
@@ -303,6 +305,35 @@ void EditFieldTest::contextMenuEdits()
     menu->close();
     QCOMPARE(field.text(), QStringLiteral("C Eb G"));
     QVERIFY(field.isUndoAvailable());
+}
+
+// Text dropped on the field goes in where it falls, once, undoably.
+void EditFieldTest::dropsText()
+{
+    EditField field(nullptr);
+    field.resize(200, 21);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setText(QStringLiteral("C G"));
+    QMimeData data;
+    data.setText(QStringLiteral("E "));
+    const QPoint at = field.cursorRect().center();  // the caret stands at the end
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &enter);
+    QVERIFY(enter.isAccepted());
+    // Dropped just behind "C ": find the point of that position.
+    const QPoint between(field.characterRect(2).left(), at.y());
+    QDropEvent drop(between, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(field.text(), QStringLiteral("C E G"));
+    field.undo();
+    QCOMPARE(field.text(), QStringLiteral("C G"));
+    QMimeData picture;
+    picture.setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QDragEnterEvent notText(at, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &notText);
+    QVERIFY(!notText.isAccepted());
 }
 
 // A text far longer than what is laid out at once: every edit lands where it

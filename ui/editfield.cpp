@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -80,6 +82,7 @@ EditField::EditField(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    setAcceptDrops(true);
     layout_.setCacheEnabled(true);
     layOut(-1, 0);
 }
@@ -894,6 +897,34 @@ void EditField::contextMenuEvent(QContextMenuEvent* event)
     add(tr("Select All"), QKeySequence::SelectAll, !text_.isEmpty() && !(anchor_ == 0 && cursor_ == text_.size()),
         &EditField::selectAll);
     menu->popup(event->globalPos());
+}
+
+// Text dragged from elsewhere goes in where it is dropped, as one undo step.
+void EditField::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void EditField::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    moveCursor(positionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+}
+
+void EditField::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    moveCursor(positionAt(event->position().toPoint()), false);
+    mergeTyping_ = false;
+    insert(event->mimeData()->text());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    activateWindow();
+    setFocus(Qt::MouseFocusReason);
 }
 
 // ---------------------------------------------------------- accessibility
