@@ -4,6 +4,8 @@
 // keys, mouse and input methods · accessibility
 #include "editfield.h"
 
+#include "characters.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -331,9 +333,7 @@ void EditField::pasteFrom(int clipboardMode)
     const QString clip = QGuiApplication::clipboard()->text(QClipboard::Mode(clipboardMode));
     if (clip.isEmpty() && !hasSelectedText())
         return;
-    mergeTyping_ = false;
-    insert(clip);
-    mergeTyping_ = false;
+    insert(clip);  // a step of its own: only typing merges
 }
 
 void EditField::copy() const
@@ -388,7 +388,7 @@ void EditField::layOut(int keep, qreal keepX)
         // The kept place is taken as shown, inside the line, as it is after
         // any paint; keys given faster than paints do not drift the view.
         const qreal shownX = std::clamp(keepX, qreal(0), qreal(std::max(0, lineArea().width() - 1)));
-        if (keep >= from_ && keep <= to_ && !std::isnan(keepX))
+        if (keep >= from_ && keep <= to_)
             hscroll_ = qRound(line.cursorToX(keep - from_) - shownX);
         else
             hscroll_ = 0;
@@ -399,14 +399,8 @@ void EditField::layOut(int keep, qreal keepX)
 // of a surrogate pair, nor before a combining mark.
 int EditField::snapToCharacter(int position) const
 {
-    while (position > 0 && position < text_.size()) {
-        const QChar c = text_.at(position);
-        const bool inside = c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing
-                            || c.category() == QChar::Mark_SpacingCombining || c.category() == QChar::Mark_Enclosing;
-        if (!inside)
-            break;
+    while (position > 0 && position < text_.size() && continuesCharacter(text_.at(position)))
         --position;
-    }
     return position;
 }
 
@@ -519,7 +513,8 @@ QRect EditField::cursorRect() const
     const QTextLine l = layout_.lineAt(0);
     const int cix = qRound(l.cursorToX(cursor_ - from_ + std::max(0, preeditCursor_)));
     const QPoint origin = textOrigin();
-    return QRect(origin.x() + cix - 5, origin.y(), 1 + 9, qRound(l.height()) + 1);
+    // The caret with a few pixels either side, as Qt's line edit reports it.
+    return QRect(origin.x() + cix - 5, origin.y(), 10, qRound(l.height()) + 1);
 }
 
 QRect EditField::characterRect(int position) const
@@ -744,7 +739,6 @@ void EditField::inputMethodEvent(QInputMethodEvent* event)
             from = std::clamp(cursor_ + event->replacementStart(), 0, int(text_.size()));
             to = std::clamp(from + event->replacementLength(), from, int(text_.size()));
         }
-        mergeTyping_ = false;
         replaceRange(from, to, event->commitString(), EditKind::Other);
     }
     preeditCursor_ = -1;
@@ -919,7 +913,6 @@ void EditField::dropEvent(QDropEvent* event)
     if (!event->mimeData()->hasText())
         return;
     moveCursor(positionAt(event->position().toPoint()), false);
-    mergeTyping_ = false;
     insert(event->mimeData()->text());
     event->setDropAction(Qt::CopyAction);
     event->accept();

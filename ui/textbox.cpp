@@ -1,6 +1,7 @@
 // Corvalle Lyrabel — the text box.
 #include "textbox.h"
 
+#include "characters.h"
 #include "fonts.h"
 
 #include <QKeyEvent>
@@ -58,11 +59,7 @@ qsizetype pieceEnd(const QString& text, qsizetype from, qsizetype lineEnd)
     for (qsizetype i = end; i > end - 1024; --i)
         if (text.at(i - 1) == u' ')
             return i;
-    const auto inside = [](QChar c) {
-        return c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing
-               || c.category() == QChar::Mark_SpacingCombining || c.category() == QChar::Mark_Enclosing;
-    };
-    while (end > from + 1 && inside(text.at(end)))
+    while (end > from + 1 && continuesCharacter(text.at(end)))
         --end;
     return end;
 }
@@ -174,15 +171,6 @@ TextBox::TextBox(QWidget* parent, const Element& e, const Font& font, Colour bac
     }
     setFocusPolicy(Qt::StrongFocus);
     watchParagraphs(document());
-    // At the start of a piece the caret would take the joint's format, and a
-    // paragraph break typed there would read as no break at all.
-    connect(this, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& format) {
-        if (format.hasProperty(JointProperty) && !textCursor().hasSelection()) {  // with one, the format would go on it
-            QTextCharFormat plain = format;
-            plain.clearProperty(JointProperty);
-            setCurrentCharFormat(plain);
-        }
-    });
 }
 
 // Every change, typed or pasted, marks the long paragraphs it leaves before
