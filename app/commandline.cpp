@@ -6,7 +6,7 @@
 // on a machine with no display, and a refused line must not open a window.
 #include "commandline.h"
 
-#include "ui/errorbox.h"
+#include "ui/window/errorbox.h"
 #include "ui/version.h"
 
 #include <QCommandLineOption>

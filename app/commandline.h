@@ -2,7 +2,7 @@
 // display exists, so that --help and --version work without a screen.
 #pragma once
 
-#include "app/booklet.h"
+#include "app/printworksheets.h"
 
 #include <QString>
 #include <QStringList>

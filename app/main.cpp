@@ -1,10 +1,10 @@
 // Corvalle Lyrabel — program entry: read the command line, build the thirteen
 // windows, show the lesson book.
-#include "app/booklet.h"
+#include "app/printworksheets.h"
 #include "app/commandline.h"
 #include "app/windowset.h"
-#include "ui/errorbox.h"
-#include "ui/fonts.h"
+#include "ui/window/errorbox.h"
+#include "ui/paint/fonts.h"
 #include "ui/version.h"
 
 #include <QApplication>

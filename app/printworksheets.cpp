@@ -1,11 +1,11 @@
 // Corvalle Lyrabel — the worksheet booklet from the command line.
-#include "app/booklet.h"
+#include "app/printworksheets.h"
 
 #include "app/windowset.h"
-#include "ui/booklet.h"
-#include "ui/errorbox.h"
-#include "ui/fonts.h"
-#include "ui/printing.h"
+#include "ui/print/sheetjob.h"
+#include "ui/window/errorbox.h"
+#include "ui/paint/fonts.h"
+#include "ui/print/printing.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

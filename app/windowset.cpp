@@ -2,9 +2,9 @@
 #include "app/windowset.h"
 
 #include "lessons/lessonbook.h"
-#include "ui/printing.h"
-#include "ui/printpreview.h"
-#include "ui/workpageframe.h"
+#include "ui/print/printing.h"
+#include "ui/print/printpreview.h"
+#include "ui/model/workpageframe.h"
 #include "workpages/beatworkpages.h"
 #include "workpages/chordworkpage.h"
 #include "workpages/chordworkpages.h"

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the thirteen windows, built once at start-up.
 #pragma once
 
-#include "ui/pagewindow.h"
+#include "ui/window/pagewindow.h"
 
 #include <memory>
 #include <string_view>

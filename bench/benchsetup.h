@@ -3,7 +3,7 @@
 // sets them up (before the QApplication exists).
 #pragma once
 
-#include "ui/fonts.h"
+#include "ui/paint/fonts.h"
 
 #include <QtGlobal>
 

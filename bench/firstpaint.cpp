@@ -6,7 +6,7 @@
 //
 // Each prints the milliseconds from process start to the end of the first paint.
 #include "app/windowset.h"
-#include "ui/fonts.h"
+#include "ui/paint/fonts.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -13,8 +13,8 @@
 //               finishes laying out its text between events ("-" for a
 //               field; "stalled" when the layout had not ended after 60 s)
 #include "app/windowset.h"
-#include "ui/fonts.h"
-#include "ui/widgets.h"
+#include "ui/paint/fonts.h"
+#include "ui/widgets/widgets.h"
 
 #include <QApplication>
 #include <QClipboard>

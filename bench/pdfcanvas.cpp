@@ -9,10 +9,10 @@
 // Usage: bench-pdfcanvas [OUTDIR]   (offscreen; PDFs written to OUTDIR or /tmp)
 #include "app/windowset.h"
 #include "benchsetup.h"
-#include "ui/canvas.h"
-#include "ui/fonts.h"
-#include "ui/paintscale.h"
-#include "ui/snapshot.h"
+#include "ui/paint/canvas.h"
+#include "ui/paint/fonts.h"
+#include "ui/paint/paintscale.h"
+#include "ui/print/snapshot.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

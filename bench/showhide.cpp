@@ -6,7 +6,7 @@
 //
 // Prints: instance cycles heap-KiB-before heap-KiB-after KiB-per-cycle rss-KiB
 #include "app/windowset.h"
-#include "ui/fonts.h"
+#include "ui/paint/fonts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,8 +8,8 @@
 // Usage: bench-textspacing   (offscreen; no arguments)
 #include "benchsetup.h"
 #include "inkruns.h"
-#include "ui/fonts.h"
-#include "ui/labeltext.h"
+#include "ui/paint/fonts.h"
+#include "ui/paint/labeltext.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "diagrams/musicrules.h"
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 #include <string>
 

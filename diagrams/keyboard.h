@@ -5,7 +5,7 @@
 // element lists: keys() first, then the page adds overlays made from keys.
 #pragma once
 
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 #include <optional>
 #include <string>

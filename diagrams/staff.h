@@ -3,7 +3,7 @@
 #pragma once
 
 #include "diagrams/musicrules.h"
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 #include <vector>
 

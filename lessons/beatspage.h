@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Beats page.
 #pragma once
 
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 namespace lessons {
 

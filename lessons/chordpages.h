@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the five chord lesson pages: Major, Minor, 7th, Major 7th, Minor 7th.
 #pragma once
 
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 namespace lessons {
 

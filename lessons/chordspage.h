@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Chords page and its chord-finding example panel `cpexam`.
 #pragma once
 
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // page buttons that open worksheets, and the two overlay panels.
 #pragma once
 
-#include "ui/element.h"
-#include "ui/windowdef.h"
+#include "ui/model/element.h"
+#include "ui/model/windowdef.h"
 
 #include <string_view>
 

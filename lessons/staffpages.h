@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Treble and Bass lesson pages (one layout, two tables of differences).
 #pragma once
 
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 namespace lessons {
 

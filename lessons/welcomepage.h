@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Welcome page and the verses panel over the lesson book.
 #pragma once
 
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 namespace lessons {
 

@@ -3,9 +3,9 @@
 // cups-pdf writes for a real job.
 #pragma once
 
-#include "ui/element.h"
-#include "ui/windowdef.h"
-#include "ui/workpageframe.h"
+#include "ui/model/element.h"
+#include "ui/model/windowdef.h"
+#include "ui/model/workpageframe.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/windowset.h"
-#include "ui/fonts.h"
-#include "ui/pagewindow.h"
-#include "ui/snapshot.h"
-#include "ui/widgets.h"
+#include "ui/paint/fonts.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/snapshot.h"
+#include "ui/widgets/widgets.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/accessibility.h"
+#include "ui/access/accessibility.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>

@@ -5,10 +5,10 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/booklet.h"
-#include "ui/printing.h"
-#include "ui/sheetrender.h"
-#include "ui/workpageframe.h"
+#include "ui/print/sheetjob.h"
+#include "ui/print/printing.h"
+#include "ui/print/sheetrender.h"
+#include "ui/model/workpageframe.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "diagrams/musicrules.h"
 #include "diagrams/staff.h"
 #include "lessons/chordspage.h"
-#include "ui/widgets.h"
+#include "ui/widgets/widgets.h"
 #include "workpages/chordworkpage.h"
 
 #include <QAbstractTextDocumentLayout>

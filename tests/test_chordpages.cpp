@@ -12,7 +12,7 @@
 #include "app/windowset.h"
 #include "diagrams/musicrules.h"
 #include "lessons/chordpages.h"
-#include "ui/widgets.h"
+#include "ui/widgets/widgets.h"
 #include "workpages/chordworkpages.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -5,8 +5,8 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/engine.h"
-#include "ui/pagewindow.h"
+#include "ui/window/engine.h"
+#include "ui/window/pagewindow.h"
 
 #include <QFile>
 

@@ -3,10 +3,10 @@
 // and tick boxes, each on a small window built from element data.
 #include "support.h"
 
-#include "ui/engine.h"
-#include "ui/pagewindow.h"
-#include "ui/shapes.h"
-#include "ui/widgets.h"
+#include "ui/window/engine.h"
+#include "ui/window/pagewindow.h"
+#include "ui/paint/shapes.h"
+#include "ui/widgets/widgets.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

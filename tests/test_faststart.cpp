@@ -4,8 +4,8 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/pagewindow.h"
-#include "ui/widgets.h"
+#include "ui/window/pagewindow.h"
+#include "ui/widgets/widgets.h"
 
 
 using namespace ui;

@@ -7,8 +7,8 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/printing.h"
-#include "ui/sheetrender.h"
+#include "ui/print/printing.h"
+#include "ui/print/sheetrender.h"
 
 #include <QPainter>
 #include <QScreen>

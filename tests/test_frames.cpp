@@ -4,7 +4,7 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/pagewindow.h"
+#include "ui/window/pagewindow.h"
 
 using namespace ui;
 

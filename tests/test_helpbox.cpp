@@ -3,7 +3,7 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/helpbox.h"
+#include "ui/window/helpbox.h"
 
 #include <QMessageBox>
 

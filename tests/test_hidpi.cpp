@@ -8,11 +8,11 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/canvas.h"
-#include "ui/labeltext.h"
-#include "ui/paintscale.h"
-#include "ui/shapes.h"
-#include "ui/widgets.h"
+#include "ui/paint/canvas.h"
+#include "ui/paint/labeltext.h"
+#include "ui/paint/paintscale.h"
+#include "ui/paint/shapes.h"
+#include "ui/widgets/widgets.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

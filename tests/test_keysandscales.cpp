@@ -12,9 +12,9 @@
 #include "app/windowset.h"
 #include "diagrams/musicrules.h"
 #include "lessons/scalepage.h"
-#include "ui/fields.h"
-#include "ui/notebook.h"
-#include "ui/pagewindow.h"
+#include "ui/widgets/fields.h"
+#include "ui/widgets/notebook.h"
+#include "ui/window/pagewindow.h"
 #include "workpages/keyboardworkpages.h"
 #include "workpages/scaleworkpages.h"
 

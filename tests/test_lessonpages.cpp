@@ -12,8 +12,8 @@
 #include "lessons/introductionpage.h"
 #include "lessons/keyboardinfopage.h"
 #include "lessons/welcomepage.h"
-#include "ui/fonts.h"
-#include "ui/widgets.h"
+#include "ui/paint/fonts.h"
+#include "ui/widgets/widgets.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>

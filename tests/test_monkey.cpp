@@ -6,10 +6,10 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/errorbox.h"
-#include "ui/pagewindow.h"
-#include "ui/printing.h"
-#include "ui/widgets.h"
+#include "ui/window/errorbox.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/printing.h"
+#include "ui/widgets/widgets.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

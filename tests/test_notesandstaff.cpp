@@ -15,7 +15,7 @@
 #include "diagrams/musicrules.h"
 #include "diagrams/staff.h"
 #include "lessons/notesandstaffpage.h"
-#include "ui/widgets.h"
+#include "ui/widgets/widgets.h"
 #include "workpages/notesandstaffworkpage.h"
 
 #include <QPushButton>

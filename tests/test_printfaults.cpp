@@ -4,9 +4,9 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/errorbox.h"
-#include "ui/pagewindow.h"
-#include "ui/printing.h"
+#include "ui/window/errorbox.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/printing.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -4,10 +4,10 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/errorbox.h"
-#include "ui/pagewindow.h"
-#include "ui/printing.h"
-#include "ui/workpageframe.h"
+#include "ui/window/errorbox.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/printing.h"
+#include "ui/model/workpageframe.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/pagewindow.h"
-#include "ui/printing.h"
-#include "ui/widgets.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/printing.h"
+#include "ui/widgets/widgets.h"
 
 using namespace ui;
 

@@ -3,8 +3,8 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/printing.h"
-#include "ui/sheetrender.h"
+#include "ui/print/printing.h"
+#include "ui/print/sheetrender.h"
 
 #include <QDir>
 #include <tuple>

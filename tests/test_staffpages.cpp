@@ -8,10 +8,10 @@
 #include "diagrams/staff.h"
 #include "lessons/staffpages.h"
 #include "support.h"
-#include "ui/fonts.h"
-#include "ui/pagewindow.h"
-#include "ui/snapshot.h"
-#include "ui/widgets.h"
+#include "ui/paint/fonts.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/snapshot.h"
+#include "ui/widgets/widgets.h"
 #include "workpages/staffworkpages.h"
 
 #include <QtTest>

@@ -3,9 +3,9 @@
 #include "support.h"
 
 #include "app/windowset.h"
-#include "ui/errorbox.h"
-#include "ui/pagewindow.h"
-#include "ui/widgets.h"
+#include "ui/window/errorbox.h"
+#include "ui/window/pagewindow.h"
+#include "ui/widgets/widgets.h"
 
 #include <QMessageBox>
 #include <QTimer>

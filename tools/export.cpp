@@ -17,9 +17,9 @@
 //   <instance>-sheetN.png                  worksheet sheet N (1 for windows without sheets)
 //   <instance>-sheetN-answers.png          the same with its answer keys uncovered
 #include "app/windowset.h"
-#include "ui/engine.h"
-#include "ui/fonts.h"
-#include "ui/snapshot.h"
+#include "ui/window/engine.h"
+#include "ui/paint/fonts.h"
+#include "ui/print/snapshot.h"
 #include "ui/version.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "diagrams/glyphs.h"
 #include "diagrams/musicrules.h"
 #include "diagrams/staff.h"
-#include "ui/workpageframe.h"
+#include "ui/model/workpageframe.h"
 
 #include <array>
 #include <string>

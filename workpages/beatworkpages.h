@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Beat worksheets, `Tsbbs`.
 #pragma once
 
-#include "ui/windowdef.h"
+#include "ui/model/windowdef.h"
 
 namespace workpages {
 

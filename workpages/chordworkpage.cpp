@@ -13,7 +13,7 @@
 #include "diagrams/keyboard.h"
 #include "diagrams/staff.h"
 #include "lessons/chordspage.h"
-#include "ui/workpageframe.h"
+#include "ui/model/workpageframe.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "workpages/chordworkpages.h"
 
 #include "diagrams/keyboard.h"
-#include "ui/workpageframe.h"
+#include "ui/model/workpageframe.h"
 
 #include <array>
 #include <iterator>

@@ -11,7 +11,7 @@
 
 #include "diagrams/keyboard.h"
 #include "diagrams/musicrules.h"
-#include "ui/workpageframe.h"
+#include "ui/model/workpageframe.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Keyboard worksheets, `Tkw`.
 #pragma once
 
-#include "ui/windowdef.h"
+#include "ui/model/windowdef.h"
 
 namespace workpages {
 

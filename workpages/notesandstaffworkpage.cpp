@@ -10,7 +10,7 @@
 
 #include "diagrams/glyphs.h"
 #include "diagrams/staff.h"
-#include "ui/workpageframe.h"
+#include "ui/model/workpageframe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Notes and Staff worksheet, `Tnsawp`.
 #pragma once
 
-#include "ui/windowdef.h"
+#include "ui/model/windowdef.h"
 
 namespace workpages {
 

@@ -8,7 +8,7 @@
 #include "workpages/scaleworkpages.h"
 
 #include "diagrams/keyboard.h"
-#include "ui/workpageframe.h"
+#include "ui/model/workpageframe.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Scale worksheets, `Tssc`.
 #pragma once
 
-#include "ui/windowdef.h"
+#include "ui/model/windowdef.h"
 
 namespace workpages {
 

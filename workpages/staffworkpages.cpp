@@ -11,7 +11,7 @@
 
 #include "diagrams/musicrules.h"
 #include "diagrams/staff.h"
-#include "ui/workpageframe.h"
+#include "ui/model/workpageframe.h"
 
 #include <array>
 #include <cassert>

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the Treble and Bass reading worksheets (one layout, a table of differences).
 #pragma once
 
-#include "ui/windowdef.h"
+#include "ui/model/windowdef.h"
 
 namespace workpages {
 

@@ -1,12 +1,12 @@
 // Corvalle Lyrabel — accessible names and the accessibility factory.
 //
 // Sections: names from the data · page tabs · tab strips · factory
-#include "accessibility.h"
+#include "ui/access/accessibility.h"
 
-#include "canvas.h"
-#include "editfield.h"
-#include "notebook.h"
-#include "windowdef.h"
+#include "ui/paint/canvas.h"
+#include "ui/widgets/editfield.h"
+#include "ui/widgets/notebook.h"
+#include "ui/model/windowdef.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -9,7 +9,7 @@
 // sentences (labels of three words or more) unless the data explains them.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — a window as data: class, instance, title, look and elements.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Corvalle Lyrabel — the worksheet frame as element generators.
-#include "workpageframe.h"
+#include "ui/model/workpageframe.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 // "Print" button and the "Cover"/"Answers" answer key, as element generators.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <string>
 #include <vector>

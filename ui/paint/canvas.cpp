@@ -1,10 +1,10 @@
 // Corvalle Lyrabel — Canvas: background, drawn elements, panel bevel and caption, alignment.
-#include "canvas.h"
+#include "ui/paint/canvas.h"
 
-#include "fonts.h"
-#include "labeltext.h"
-#include "paintscale.h"
-#include "shapes.h"
+#include "ui/paint/fonts.h"
+#include "ui/paint/labeltext.h"
+#include "ui/paint/paintscale.h"
+#include "ui/paint/shapes.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

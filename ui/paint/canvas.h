@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — Canvas: the inner area of a window, notebook page or panel.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // Corvalle Lyrabel — font set-up and the line-height table.
-#include "fonts.h"
+#include "ui/paint/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the three font families and their Windows-compatible metrics.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,8 +1,8 @@
 // Corvalle Lyrabel — a label's caption, painted at any device resolution.
-#include "labeltext.h"
+#include "ui/paint/labeltext.h"
 
-#include "fonts.h"
-#include "paintscale.h"
+#include "ui/paint/fonts.h"
+#include "ui/paint/paintscale.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

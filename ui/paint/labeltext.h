@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — a label's caption, painted at any device resolution.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <QPointF>
 #include <QString>

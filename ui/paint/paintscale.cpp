@@ -1,5 +1,5 @@
 // Corvalle Lyrabel — the device resolution a painter paints at.
-#include "paintscale.h"
+#include "ui/paint/paintscale.h"
 
 #include <QColor>
 #include <QHash>

@@ -7,11 +7,11 @@
 // (96 dpi) the form is painted row by row; at any other resolution the same
 // rule is applied to device pixels and the form is painted as two paths, one
 // for the outline and one for the fill, which stay small in a PDF.
-#include "shapes.h"
+#include "ui/paint/shapes.h"
 
-#include "fonts.h"
-#include "labeltext.h"
-#include "paintscale.h"
+#include "ui/paint/fonts.h"
+#include "ui/paint/labeltext.h"
+#include "ui/paint/paintscale.h"
 
 #include <QHash>
 #include <QImage>

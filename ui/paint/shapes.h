@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — painting of the drawn elements: shapes, labels, pictures.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <QImage>
 #include <QPainterPath>

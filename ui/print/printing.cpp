@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — printing.
-#include "printing.h"
+#include "ui/print/printing.h"
 
-#include "pagewindow.h"
+#include "ui/window/pagewindow.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

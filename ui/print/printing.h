@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — printing a worksheet's picture on the default printer.
 #pragma once
 
-#include "windowdef.h"
+#include "ui/model/windowdef.h"
 
 #include <QImage>
 #include <QPageLayout>

@@ -1,10 +1,10 @@
 // Corvalle Lyrabel — print preview of a worksheet.
-#include "printpreview.h"
+#include "ui/print/printpreview.h"
 
-#include "booklet.h"
-#include "errorbox.h"
-#include "pagewindow.h"
-#include "printing.h"
+#include "ui/print/sheetjob.h"
+#include "ui/window/errorbox.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/printing.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

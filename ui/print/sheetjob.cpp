@@ -1,10 +1,10 @@
 // Corvalle Lyrabel — several worksheet sheets printed as one job.
-#include "booklet.h"
+#include "ui/print/sheetjob.h"
 
-#include "pagewindow.h"
-#include "printing.h"
-#include "sheetrender.h"
-#include "snapshot.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/printing.h"
+#include "ui/print/sheetrender.h"
+#include "ui/print/snapshot.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -13,11 +13,11 @@
 //   ForwardDevice     the client area as a paint device
 //   PresentPerWidget  each widget's painter gets its transform
 //   paintClient       frame line, 1-px offset, placement; printedRect
-#include "sheetrender.h"
+#include "ui/print/sheetrender.h"
 
-#include "pagewindow.h"
-#include "printing.h"
-#include "widgets.h"
+#include "ui/window/pagewindow.h"
+#include "ui/print/printing.h"
+#include "ui/widgets/widgets.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — window states and pictures for export and tests.
-#include "snapshot.h"
+#include "ui/print/snapshot.h"
 
-#include "pagewindow.h"
+#include "ui/window/pagewindow.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 //
 // Sections: text and selection · editing and undo · layout and painting ·
 // keys, mouse and input methods · accessibility
-#include "editfield.h"
+#include "ui/widgets/editfield.h"
 
-#include "characters.h"
+#include "ui/widgets/characters.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
 // Corvalle Lyrabel — the input widgets.
-#include "fields.h"
+#include "ui/widgets/fields.h"
 
-#include "fonts.h"
-#include "paintscale.h"
+#include "ui/paint/fonts.h"
+#include "ui/paint/paintscale.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // edit field and the text box have files of their own).
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

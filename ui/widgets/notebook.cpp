@@ -1,8 +1,8 @@
 // Corvalle Lyrabel — the notebook and its tab strip.
-#include "notebook.h"
+#include "ui/widgets/notebook.h"
 
-#include "fonts.h"
-#include "paintscale.h"
+#include "ui/paint/fonts.h"
+#include "ui/paint/paintscale.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the notebook: a tab strip over a stack of pages.
 #pragma once
 
-#include "canvas.h"
+#include "ui/paint/canvas.h"
 
 #include <QWidget>
 

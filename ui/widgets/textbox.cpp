@@ -1,8 +1,8 @@
 // Corvalle Lyrabel — the text box.
-#include "textbox.h"
+#include "ui/widgets/textbox.h"
 
-#include "characters.h"
-#include "fonts.h"
+#include "ui/widgets/characters.h"
+#include "ui/paint/fonts.h"
 
 #include <QKeyEvent>
 #include <QMetaObject>

@@ -2,7 +2,7 @@
 // fixed line height, editable or read-only.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <QTextEdit>
 

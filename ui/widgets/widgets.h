@@ -1,8 +1,8 @@
 // Corvalle Lyrabel — every live widget the engine builds from elements.
 #pragma once
 
-#include "canvas.h"
-#include "editfield.h"
-#include "fields.h"
-#include "notebook.h"
-#include "textbox.h"
+#include "ui/paint/canvas.h"
+#include "ui/widgets/editfield.h"
+#include "ui/widgets/fields.h"
+#include "ui/widgets/notebook.h"
+#include "ui/widgets/textbox.h"

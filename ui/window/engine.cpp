@@ -5,11 +5,11 @@
 // drawn elements), resolves inherited colours and fonts, sizes labels to their
 // text, registers aligned elements with their container and collects the
 // keyboard order.
-#include "engine.h"
+#include "ui/window/engine.h"
 
-#include "accessibility.h"
-#include "fonts.h"
-#include "widgets.h"
+#include "ui/access/accessibility.h"
+#include "ui/paint/fonts.h"
+#include "ui/widgets/widgets.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the element engine: turns an element list into live widgets.
 #pragma once
 
-#include "element.h"
+#include "ui/model/element.h"
 
 #include <QString>
 

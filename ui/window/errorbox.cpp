@@ -1,5 +1,5 @@
 // Corvalle Lyrabel — the error box.
-#include "errorbox.h"
+#include "ui/window/errorbox.h"
 
 #include <QMessageBox>
 

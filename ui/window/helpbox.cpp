@@ -1,7 +1,7 @@
 // Corvalle Lyrabel — the help box.
-#include "helpbox.h"
+#include "ui/window/helpbox.h"
 
-#include "errorbox.h"
+#include "ui/window/errorbox.h"
 #include "ui/version.h"
 
 #include <QIcon>

@@ -1,11 +1,11 @@
 // Corvalle Lyrabel — top-level windows: building, showing, closing, keyboard.
-#include "pagewindow.h"
+#include "ui/window/pagewindow.h"
 
-#include "accessibility.h"
-#include "engine.h"
-#include "errorbox.h"
-#include "fonts.h"
-#include "helpbox.h"
+#include "ui/access/accessibility.h"
+#include "ui/window/engine.h"
+#include "ui/window/errorbox.h"
+#include "ui/paint/fonts.h"
+#include "ui/window/helpbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>

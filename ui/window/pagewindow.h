@@ -1,8 +1,8 @@
 // Corvalle Lyrabel — a top-level window built from its WindowDef.
 #pragma once
 
-#include "widgets.h"
-#include "windowdef.h"
+#include "ui/widgets/widgets.h"
+#include "ui/model/windowdef.h"
 
 #include <functional>
 #include <map>
