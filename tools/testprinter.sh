@@ -13,3 +13,27 @@ cups_pdf_out() {
     out=${out//'${HOME}'/$home}; out=${out//'${USER}'/$user}
     echo "$out"
 }
+
+# The PDFs a folder holds, one name a line, sorted; nothing for a folder that
+# does not exist (cups-pdf makes its folder on its first job).
+pdfs_in() { [ -d "$1" ] || return 0; find "$1" -maxdepth 1 -type f -name '*.pdf' -printf '%f\n' | sort; }
+
+# Remembers what cups-pdf's output folder holds before the tests print, so
+# that forget_printed_pages removes only what the run made.
+# Usage: watch_printed_pages DIR
+watched_pdf_dir="" watched_dir_made="" watched_pdfs=""
+watch_printed_pages() {
+    watched_pdf_dir=$1
+    watched_dir_made=""
+    [ -d "$1" ] || watched_dir_made=yes
+    watched_pdfs=$(pdfs_in "$1")
+}
+# Removes the PDFs printed since watch_printed_pages, and the folder if the run made it.
+forget_printed_pages() {
+    [ -n "$watched_pdf_dir" ] && [ -d "$watched_pdf_dir" ] || return 0
+    local f
+    comm -13 <(echo "$watched_pdfs") <(pdfs_in "$watched_pdf_dir") | while read -r f; do
+        [ -n "$f" ] && rm -f -- "$watched_pdf_dir/$f"
+    done
+    if [ -n "$watched_dir_made" ]; then rmdir -- "$watched_pdf_dir" 2>/dev/null || true; fi
+}
