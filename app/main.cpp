@@ -1,7 +1,8 @@
 // Corvalle Lyrabel — program entry: read the command line, build the thirteen
 // windows, show the lesson book.
-#include "app/printworksheets.h"
+#include "app/capabilities.h"
 #include "app/commandline.h"
+#include "app/printworksheets.h"
 #include "app/windowset.h"
 #include "ui/window/errorbox.h"
 #include "ui/paint/fonts.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     ui::installFonts();
 
     app::WindowSet windows(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::attachCapabilities(windows, {});
     windows.lessonBook()->showWindow();
     return QApplication::exec();
 }

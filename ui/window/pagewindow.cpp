@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -365,6 +367,22 @@ void PageWindow::closeEvent(QCloseEvent* event)
     event->accept();
     if (endsProgram_)
         QCoreApplication::quit();
+}
+
+QMenu* PageWindow::pageMenu()
+{
+    if (!pageMenu_)
+        pageMenu_ = new QMenu(this);
+    return pageMenu_;
+}
+
+void PageWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!pageMenu_ || pageMenu_->isEmpty()) {
+        event->ignore();
+        return;
+    }
+    pageMenu_->exec(event->globalPos());
 }
 
 bool PageWindow::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+class QMenu;
 class QScrollBar;
 
 namespace ui {
@@ -70,6 +71,11 @@ public:
 
     const std::vector<QWidget*>& focusChain() const { return focusChain_; }
 
+    // The page's right-click menu, where what lives beside the design (answer
+    // checking, starting over) adds its entries. Empty at first; a right click
+    // on the page shows it only once it has entries.
+    QMenu* pageMenu();
+
     // A window whose design does not fit its screen opens at the largest size
     // that fits; while smaller than its design it scrolls its content, which
     // keeps its designed size and place, with standard scroll bars.
@@ -87,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void wheelEvent(QWheelEvent*) override;
@@ -118,6 +125,7 @@ private:
     QWidget* corner_ = nullptr;
     QPoint applied_;  // the shift the child widgets have been moved by
     bool scrollable_ = false;  // opened on a screen too small for it
+    QMenu* pageMenu_ = nullptr;
 };
 
 }  // namespace ui
