@@ -128,7 +128,9 @@ int letterKey(char c) {
     }
 }
 
-std::optional<std::vector<int>> readKeysWith(std::string_view text, bool lowerBIsFlat) {
+// `written`: any letter with any sign, as a staff can show it ("B#"); otherwise
+// only the names keys have.
+std::optional<std::vector<int>> readKeysWith(std::string_view text, bool lowerBIsFlat, bool written = false) {
     std::vector<int> keys;
     for (std::size_t i = 0; i < text.size();) {
         if (isNameSeparator(text[i])) { ++i; continue; }
@@ -137,7 +139,9 @@ std::optional<std::vector<int>> readKeysWith(std::string_view text, bool lowerBI
         std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[i - 1]))));
         if (i < text.size() && (text[i] == '#' || (text[i] == 'b' && lowerBIsFlat))) name += text[i++];
         // Only the names the book teaches: no key is called "E#", "Cb" or "B#".
-        const auto key = music::keyNumber(name);
+        auto key = music::keyNumber(name);
+        if (!key && written && name.size() == 2)
+            key = music::keyAbove(letterKey(name[0]), name[1] == '#' ? 1 : -1);
         if (!key) return std::nullopt;
         keys.push_back(*key);
     }
@@ -226,7 +230,8 @@ std::vector<std::string> chordNames(const ChordKeys& q) {
 
 std::vector<int> keysOf(const std::vector<WrittenNote>& notes) {
     std::vector<int> keys;
-    for (const WrittenNote& n : notes) keys.push_back(*music::keyNumber(noteName(n)));
+    for (const WrittenNote& n : notes)
+        keys.push_back(music::keyAbove(letterKey(music::staffLetter(n.clef, n.position)), n.sharp ? 1 : 0));
     return keys;
 }
 
@@ -400,8 +405,8 @@ Judgement judgeChordNotes(const ChordNotes& q, const std::string& text) {
         if (c >= pieces.size() || pieces[c].empty())
             return wrong(which + " is not written yet: its notes are " + heads + ".");
         const std::set<int> wanted = asSet(keysOf(q.chords[c]));
-        const auto typed = readKeys(pieces[c]);
-        const auto plain = readKeysPlain(pieces[c]);
+        const auto typed = readKeysWith(pieces[c], true, true);
+        const auto plain = readKeysWith(pieces[c], false, true);
         const bool fits = (typed && asSet(*typed) == wanted) || (plain && asSet(*plain) == wanted);
         if (!fits) {
             if (!typed && !plain) return wrong(which + ": this is not a list of note names. Its notes are " + heads + ".");
