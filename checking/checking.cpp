@@ -234,12 +234,21 @@ private:
         return window_;
     }
 
+    // The widgets of a place, found by name once (pages are built by then).
     std::vector<QWidget*> widgetsOf(const workpages::AnswerPlace& place) const {
+        const auto index = static_cast<int>(&place - places_.data());
+        auto& found = found_[index];
         std::vector<QWidget*> widgets;
+        for (const QPointer<QWidget>& w : found)
+            if (w) widgets.push_back(w);
+        if (!found.empty() && widgets.size() == place.elements.size()) return widgets;
+        widgets.clear();
+        found.clear();
         QWidget* page = pageOf(place.sheet);
         for (const std::string& name : place.elements)
             if (auto* w = page->findChild<QWidget*>(QString::fromStdString(name))) widgets.push_back(w);
         if (widgets.size() != place.elements.size()) return {};
+        found.assign(widgets.begin(), widgets.end());
         return widgets;
     }
 
@@ -377,6 +386,7 @@ private:
     std::map<int, MarkLayer*> layers_;  // by sheet
     std::map<int, std::vector<std::tuple<QPointer<QWidget>, QString, QString>>> saved_;  // tooltip, description before
     std::map<int, QString> sentences_;
+    mutable std::map<int, std::vector<QPointer<QWidget>>> found_;  // widgets by place
     std::map<int, bool> watched_;
     QShortcut* escape_ = nullptr;
     AnswersWindow* summary_ = nullptr;
