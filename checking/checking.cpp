@@ -100,7 +100,8 @@ public:
     // the page has no room on the right; never over the place itself.
     QRect markRect(const Mark& m) const {
         if (!m.beside) return {};
-        const QRect r(m.beside->mapTo(parentWidget(), QPoint(0, 0)), m.beside->size());
+        // In the layer's own coordinates: a window that scrolls moves the layer with the page.
+        const QRect r(m.beside->mapTo(parentWidget(), QPoint(0, 0)) - pos(), m.beside->size());
         if (m.leftOf) return {r.left() - markSize - 1, r.top() + (r.height() - markSize) / 2, markSize, markSize};
         if (r.right() + 2 + markSize <= width()) return {r.right() + 2, r.top(), markSize, markSize};
         return {r.right() - markSize + 1, r.top() - markSize - 1, markSize, markSize};

@@ -7,6 +7,7 @@
 #include "support.h"
 
 #include "checking/checking.h"
+#include "ui/print/printing.h"
 #include "workpages/answerplaces.h"
 
 #include <QAbstractButton>
@@ -83,6 +84,7 @@ private slots:
     void summaryListsWhatToLookAt();
     void pageUnchangedAfterEsc_data();
     void pageUnchangedAfterEsc();
+    void printedPictureHasTheMarks();
     void badInputLeftAsTyped_data();
     void badInputLeftAsTyped();
 };
@@ -302,6 +304,29 @@ void TestChecking::pageUnchangedAfterEsc() {
     const QImage after = picture(s.window);
     QCOMPARE(after.size(), before.size());
     QVERIFY2(after == before, "every pixel as before the check");
+}
+
+// Print captures what shows: a teacher's marked copy; after Esc the plain sheet.
+void TestChecking::printedPictureHasTheMarks() {
+    Sheet s = open("kw");
+    child<ui::EditField>(s.window, "s1-upper-D")->setText("D");
+    const QImage plain = ui::captureClient(s.window);
+    s.checker->check(s.window);
+    const QImage marked = ui::captureClient(s.window);
+    QCOMPARE(marked.size(), plain.size());
+    QVERIFY(marked != plain);
+    // the tick beside the right box is green: some pixel there is more green than red and blue
+    auto* box = child<ui::EditField>(s.window, "s1-upper-D");
+    const QPoint right = box->mapTo(s.window, QPoint(box->width() + 2, 0)) + QPoint(1, 1);
+    bool green = false;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x) {
+            const QColor c = marked.pixelColor(right + QPoint(x, y));
+            green = green || (c.green() > 100 && c.red() < 80 && c.blue() < 80);
+        }
+    QVERIFY(green);
+    s.checker->clear(s.window);
+    QVERIFY(ui::captureClient(s.window) == plain);
 }
 
 // -------------------------------------------------------------------- bad input
