@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -175,6 +176,7 @@ public:
         menuEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
         menuEntry->setShortcutContext(Qt::WidgetShortcut);
         connect(menuEntry, &QAction::triggered, this, [this] { checkShown(); });
+        window->installEventFilter(this);
     }
 
     ui::PageWindow* window() const { return window_; }
@@ -222,6 +224,13 @@ public:
         }
         if (summary_) summary_->close();
         escape_->setEnabled(false);
+    }
+
+protected:
+    // A worksheet closed (hidden) takes its "Your answers" window with it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide && summary_) summary_->close();
+        return false;
     }
 
 private:
@@ -346,6 +355,19 @@ private:
         widgets.front()->setFocus(Qt::OtherFocusReason);
     }
 
+    // First shown beside the worksheet where the screen has room, so that it covers no marks.
+    void placeBeside(QWidget* summary) const {
+        const QRect frame = window_->frameGeometry();
+        const QScreen* screen = window_->screen();
+        if (!screen) return;
+        const QRect room = screen->availableGeometry();
+        const QSize size = summary->frameGeometry().size();
+        if (frame.right() + 8 + size.width() <= room.right())
+            summary->move(frame.right() + 8, std::max(room.top(), frame.top()));
+        else if (frame.left() - 8 - size.width() >= room.left())
+            summary->move(frame.left() - 8 - size.width(), std::max(room.top(), frame.top()));
+    }
+
     void showSummary(int sheet, const Checking::Result& result, const std::vector<int>& toLookAt) {
         if (!summary_) {
             summary_ = new AnswersWindow(window_);
@@ -372,6 +394,10 @@ private:
                                              QStringLiteral(". %1 to look at again.").arg(toLookAt.size()));
         summary_->setAccessibleDescription(QStringLiteral("Sheet %1: ").arg(sheet) + description);
         summary_->list_->setAccessibleDescription(description);
+        if (!summary_->isVisible() && !placed_) {
+            placeBeside(summary_);
+            placed_ = true;
+        }
         summary_->show();
         summary_->raise();
         summary_->activateWindow();
@@ -391,6 +417,7 @@ private:
     std::map<int, bool> watched_;
     QShortcut* escape_ = nullptr;
     AnswersWindow* summary_ = nullptr;
+    bool placed_ = false;
 };
 
 // -------------------------------------------------------------------- the room

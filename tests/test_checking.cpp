@@ -257,6 +257,9 @@ void TestChecking::summaryListsWhatToLookAt() {
     // choosing a row goes to its place
     emit list->itemActivated(list->item(2));
     QTRY_COMPARE(QApplication::focusWidget(), widget(s.window, "bassAnswer"));
+    // closing the worksheet takes its summary with it
+    s.window->close();
+    QVERIFY(!summary->isVisible());
 }
 
 // --------------------------------------------------------------------- pictures
