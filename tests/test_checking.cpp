@@ -290,7 +290,8 @@ void TestChecking::pageUnchangedAfterEsc() {
     QVERIFY(QTest::qWaitForWindowActive(s.window));
     QWidget* focus = QApplication::focusWidget();
     const QImage before = picture(s.window);
-    QVERIFY(before.devicePixelRatio() > 0);
+    // taken at the scale this run asks for (1, or 2 for test_checking_x2)
+    QCOMPARE(before.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
 
     QTest::keyClick(focus ? focus : s.window, Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(s.checker->summary(s.window)->isVisible());
