@@ -5,13 +5,19 @@
 #include "app/capabilities.h"
 
 #include "app/windowset.h"
+#include "checking/checking.h"
+#include "workpages/answerplaces.h"
 
 namespace app {
 
 void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
 {
-    (void)windows;
     (void)options;
+    // Checking: every worksheet, with the places its family states.
+    auto* checker = new checking::Checking(windows.lessonBook());
+    checker->setObjectName(QStringLiteral("checking"));
+    for (ui::PageWindow* w : windows.worksheetsInBookOrder())
+        checker->attach(w, workpages::answerPlacesOf(w->instance()));
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 // flag box is stored as drawn. The answer keys are stored as shown; the tests
 // check them against the beat rule for the notes as drawn.
 #include "workpages/beatworkpages.h"
+#include "workpages/answerplaces.h"
 
 #include "diagrams/glyphs.h"
 #include "diagrams/musicrules.h"
@@ -293,6 +294,18 @@ WindowDef Tsbbs()
         def.elements[0].children[i].explains(spokenInstruction(sheets[i]));
     def.description = "Three sheets of notes: tell how many beats each note gets.";
     return def;
+}
+
+// Every field asks the beats of its note under its sheet's time signature.
+AnswerPlaces sbbsPlaces()
+{
+    AnswerPlaces places;
+    for (std::size_t s = 0; s < sheets.size(); ++s)
+        for (std::size_t i = 0; i < sheets[s].notes.size(); ++i)
+            places.push_back({static_cast<int>(s) + 1,
+                              {"s" + std::to_string(s + 1) + "answer" + std::to_string(i + 1)},
+                              answers::Beats{sheets[s].notes[i].value, sheets[s].top, sheets[s].bottom}});
+    return places;
 }
 
 }  // namespace workpages

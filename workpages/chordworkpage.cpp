@@ -8,6 +8,7 @@
 // drawn before their staff, so its lines cross them, and some after it, so
 // they cover the lines: the element order below is the drawing order.
 #include "workpages/chordworkpage.h"
+#include "workpages/answerplaces.h"
 
 #include "diagrams/glyphs.h"
 #include "diagrams/keyboard.h"
@@ -15,6 +16,8 @@
 #include "lessons/chordspage.h"
 #include "ui/model/workpageframe.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,7 @@ std::vector<std::string> explanation()
 // Staff glyphs: a hollow head without a stem, and a sharp sign whose white
 // ground hides the staff lines behind it.
 Element head(int x, int y, int w = 9, int h = 11) { return diagrams::noteHead(x, y, w, h, false); }
+constexpr int sharpWidth = 8, sharpHeight = 17;
 Element sharp(int x, int y) { return label(x, y, "#").font(tnr(15).bolded().in(black)).bg(white); }
 
 }  // namespace
@@ -136,6 +140,64 @@ WindowDef TChordWorkpage()
             .font(tnr(16).bolded().in(blue)).readonly(),
     };
     return def;
+}
+
+// The chords as drawn: the heads read on the staff they stand on (top box
+// treble, bottom box bass), a "#" raising the head to its left whose centre it
+// covers, heads in one column making one chord; treble heads first, each staff
+// top to bottom.
+std::vector<std::vector<answers::WrittenNote>> chordsAsDrawn()
+{
+    struct Head {
+        int x;
+        double centre;
+        answers::WrittenNote note;
+    };
+    const WindowDef def = TChordWorkpage();
+    std::vector<Head> heads;
+    for (const Element& e : def.elements) {
+        if (e.kind != Kind::Shape || e.form != ShapeForm::Circle) continue;
+        const double centre = diagrams::headCentreY(e.box);
+        const int treble = diagrams::hatchedStaffPosition(diagrams::chordWorkpageTrebleStaff, centre);
+        const int bass = diagrams::hatchedStaffPosition(diagrams::chordWorkpageBassStaff, centre);
+        if (treble >= 0) heads.push_back({e.box.x, centre, {music::Clef::Treble, treble, false}});
+        else if (bass >= 0) heads.push_back({e.box.x, centre, {music::Clef::Bass, bass, false}});
+    }
+    for (const Element& e : def.elements) {
+        if (e.kind != Kind::Label || e.caption != "#") continue;
+        Head* raised = nullptr;
+        for (Head& h : heads)
+            if (e.box.x >= h.x + 9 && e.box.x <= h.x + 9 + 6 && h.centre >= e.box.y && h.centre <= e.box.y + sharpHeight - 1 &&
+                (!raised || std::abs(h.centre - (e.box.y + sharpHeight / 2.0)) < std::abs(raised->centre - (e.box.y + sharpHeight / 2.0))))
+                raised = &h;
+        if (raised) raised->note.sharp = true;
+    }
+    std::stable_sort(heads.begin(), heads.end(), [](const Head& a, const Head& b) { return a.x < b.x; });
+    std::vector<std::vector<Head>> columns;
+    for (const Head& h : heads) {
+        if (columns.empty() || h.x - columns.back().front().x > sharpWidth * 2) columns.emplace_back();
+        columns.back().push_back(h);
+    }
+    std::vector<std::vector<answers::WrittenNote>> chords;
+    for (std::vector<Head>& column : columns) {
+        std::stable_sort(column.begin(), column.end(), [](const Head& a, const Head& b) {
+            if (a.note.clef != b.note.clef) return a.note.clef == music::Clef::Treble;
+            return a.centre < b.centre;
+        });
+        chords.emplace_back();
+        for (const Head& h : column) chords.back().push_back(h.note);
+    }
+    return chords;
+}
+
+// The notes field asks the notes of every chord; the answers field their names.
+AnswerPlaces chordWorkpagePlaces()
+{
+    const auto chords = chordsAsDrawn();
+    return {
+        {1, {"notesField"},   answers::ChordNotes{chords}},
+        {1, {"answersField"}, answers::ChordNames{chords}},
+    };
 }
 
 }  // namespace workpages

@@ -8,6 +8,7 @@
 // title, answers, the "Print" button's box, print scaling, the answer lists'
 // boxes and whether the answer key comes first in the Tab order.
 #include "workpages/chordworkpages.h"
+#include "workpages/answerplaces.h"
 
 #include "diagrams/keyboard.h"
 #include "ui/model/workpageframe.h"
@@ -189,6 +190,23 @@ WindowDef chordSheet(const ChordSheet& sheet) {
 }
 
 }  // namespace
+
+// Every field asks the keys of its chord: the key beside it, the window's kind.
+AnswerPlaces chordSheetPlaces(std::string_view instance)
+{
+    constexpr music::ChordKind kinds[] = {music::ChordKind::Major, music::ChordKind::Minor, music::ChordKind::Seventh,
+                                          music::ChordKind::MajorSeventh, music::ChordKind::MinorSeventh};
+    static_assert(std::size(kinds) == answerColumns, "one chord kind per answer column");
+    AnswerPlaces places;
+    for (const ChordSheet& sheet : sheets) {
+        if (instance != sheet.instance) continue;
+        for (const auto& [column, side] : {std::pair{&leftColumn, "answerLeft"}, std::pair{&rightColumn, "answerRight"}})
+            for (int i = 0; i < rows; ++i)
+                places.push_back({1, {side + std::to_string(i + 1)},
+                                  answers::ChordKeys{(*column)[static_cast<std::size_t>(i)].chord, kinds[sheet.answers]}});
+    }
+    return places;
+}
 
 WindowDef Tmcmc()    { return chordSheet(sheets[Major]); }
 WindowDef Tminorcw() { return chordSheet(sheets[Minor]); }

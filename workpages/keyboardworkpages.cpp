@@ -8,6 +8,7 @@
 // gets "-2", as sheet 5's upper C: "s5-lower-C-2"), so the tests can check it
 // against the key it sits on; the window itself never checks what is typed.
 #include "workpages/keyboardworkpages.h"
+#include "workpages/answerplaces.h"
 
 #include "diagrams/keyboard.h"
 #include "diagrams/musicrules.h"
@@ -139,6 +140,38 @@ Element answerBox(const Item& item, bool onBlack, const std::string& elementName
     return edit(item.x, item.y, item.w, 40).font(whiteKeyText).bg(white).named(elementName);
 }
 
+// A box of one keyboard: the key under it, its row of the table and its element name.
+struct Box {
+    int key;  // index on the keyboard, from the left
+    const KeyItems* row;
+    const Item* item;
+    std::string name;
+};
+
+// Sheet 3's table is by letter and its lower keyboard starts on F#, so the
+// boxes are put in order by the key under each box's centre.
+std::vector<Box> boxesOf(int number, const Sheet& sheet, bool lower) {
+    const diagrams::Keyboard keyboard(diagrams::keyboardWorkpageSheet(number, lower));
+    const auto keyUnder = [&](const Item& item) {
+        const int centre = item.x + item.w / 2;
+        for (const diagrams::Key& key : keyboard.keys())
+            if (centre >= key.ruleRect.x && centre < key.ruleRect.x + key.ruleRect.w - 1) return key.index;
+        throw std::logic_error(std::string("keyboard sheet: box ") + item.name + " lies on no key");
+    };
+    std::vector<Box> boxes;
+    std::map<std::string, int> occurrences;  // element names stay unique within the window
+    for (const KeyItems& k : sheet.keys)
+        for (const Item& item : lower ? k.lower : k.upper)
+            if (item.w > 0) {
+                const int occurrence = ++occurrences[item.name];
+                const std::string name = "s" + std::to_string(number) + (lower ? "-lower-" : "-upper-") + item.name +
+                                         (occurrence > 1 ? "-" + std::to_string(occurrence) : "");
+                boxes.push_back({keyUnder(item), &k, &item, name});
+            }
+    std::stable_sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.key < b.key; });
+    return boxes;
+}
+
 // Keys of both keyboards first, then the names on them, then the boxes: the
 // upper keyboard's boxes from left to right, then the lower's, which is the
 // Tab order (a black key's upper box first, as the table lists them).
@@ -155,27 +188,11 @@ Elements sheetElements(int number, const Sheet& sheet) {
             for (const Item& item : k.*side)
                 if (item.w == 0) e.push_back(nameLabel(item, onBlackKey(k), sheet.blackNamePx));
 
-    // Sheet 3's table is by letter and its lower keyboard starts on F#, so
-    // the boxes are put in order by the key under each box's centre.
     for (const bool lower : {false, true}) {
         const diagrams::Keyboard keyboard(diagrams::keyboardWorkpageSheet(number, lower));
-        const auto keyUnder = [&](const Item& item) {
-            const int centre = item.x + item.w / 2;
-            for (const diagrams::Key& key : keyboard.keys())
-                if (centre >= key.ruleRect.x && centre < key.ruleRect.x + key.ruleRect.w - 1) return key.index;
-            throw std::logic_error(std::string("keyboard sheet: box ") + item.name + " lies on no key");
-        };
         std::vector<std::pair<int, Element>> boxes;
-        std::map<std::string, int> occurrences;  // element names stay unique within the window
-        for (const KeyItems& k : sheet.keys)
-            for (const Item& item : lower ? k.lower : k.upper)
-                if (item.w > 0) {
-                    const int occurrence = ++occurrences[item.name];
-                    const std::string name = "s" + std::to_string(number) + (lower ? "-lower-" : "-upper-") +
-                                             item.name + (occurrence > 1 ? "-" + std::to_string(occurrence) : "");
-                    boxes.emplace_back(keyUnder(item), answerBox(item, onBlackKey(k), name));
-                }
-        std::stable_sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const Box& b : boxesOf(number, sheet, lower))
+            boxes.emplace_back(b.key, answerBox(*b.item, onBlackKey(*b.row), b.name));
         // Said as the key a box lies on, counted from the left, and which of its boxes it is.
         std::map<int, int> perKey, seen;
         for (const auto& box : boxes) ++perKey[box.first];
@@ -192,6 +209,24 @@ Elements sheetElements(int number, const Sheet& sheet) {
 }
 
 }  // namespace
+
+// Every box asks the name of the key it lies on; where the key already shows
+// a name of its own on that keyboard, the box asks for the other one.
+AnswerPlaces kwPlaces()
+{
+    AnswerPlaces places;
+    for (int number = 1; number <= 5; ++number)
+        for (const bool lower : {false, true}) {
+            const diagrams::Keyboard keyboard(diagrams::keyboardWorkpageSheet(number, lower));
+            for (const Box& b : boxesOf(number, sheets[number - 1], lower)) {
+                std::string shown;
+                for (const Item& item : lower ? b.row->lower : b.row->upper)
+                    if (item.w == 0) shown = item.name;
+                places.push_back({number, {b.name}, answers::KeyName{keyboard.at(b.key).number, shown}});
+            }
+        }
+    return places;
+}
 
 WindowDef Tkw()
 {

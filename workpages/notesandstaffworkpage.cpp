@@ -7,6 +7,7 @@
 // the staff position of each voice; heads are centred on their position of the
 // picture they stand on, and the stems and flags follow from the heads.
 #include "workpages/notesandstaffworkpage.h"
+#include "workpages/answerplaces.h"
 
 #include "diagrams/glyphs.h"
 #include "diagrams/staff.h"
@@ -147,6 +148,43 @@ Element staffPicture(const Picture& p)
     return diagrams::grandStaff(diagrams::GrandStaffVariant::ThreeFour, p.box.x, p.box.y, p.box.w, p.box.h, false);
 }
 
+// The sharp signs: "#" labels right of a stem, in window coordinates.
+struct SharpSign {
+    int x, y;
+};
+constexpr SharpSign sharpSigns[] = {{129, 40}, {129, 229}};
+constexpr int sharpHeight = 13;  // an MS Sans Serif label's height
+
+// The pictures, as the window places them.
+//                   box                       excerpt
+const Picture& pictureA1() { static const Picture p{{3, 2, 308, 116},   excerptA};      return p; }
+const Picture& pictureB1() { static const Picture p{{319, 3, 307, 116}, excerptB1()};   return p; }
+const Picture& pictureA2() { static const Picture p{{3, 191, 308, 116}, excerptA};      return p; }  // 189 px below A1
+const Picture& pictureB2() { static const Picture p{{315, 192, 307, 116}, excerptB2};   return p; }  // 189 px below B1, 4 px further left
+
+// The notes of one voice of a picture, read left to right; a sharp sign raises
+// the head nearest its middle among the heads whose stem it stands right of.
+std::vector<answers::WrittenNote> voice(const Picture& p, bool treble, bool upper)
+{
+    const Clef clef = treble ? Clef::Treble : Clef::Bass;
+    std::vector<answers::WrittenNote> notes;
+    for (const Chord& c : p.chords) {
+        const Pair& pair = treble ? c.treble : c.bass;
+        const int x = treble ? c.trebleX : c.bassX;
+        answers::WrittenNote n{clef, upper ? pair.upper : pair.lower, false};
+        for (const SharpSign& s : sharpSigns) {
+            if (s.x < x + headWidth || s.x > x + headWidth + 8) continue;
+            const double middle = s.y + sharpHeight / 2.0;
+            const double mine = diagrams::grandStaffY(clef, n.position, p.box.y);
+            const double other = diagrams::grandStaffY(clef, upper ? pair.lower : pair.upper, p.box.y);
+            if (mine >= s.y && mine <= s.y + sharpHeight && std::abs(mine - middle) < std::abs(other - middle))
+                n.sharp = true;
+        }
+        notes.push_back(n);
+    }
+    return notes;
+}
+
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 }  // namespace
@@ -155,11 +193,7 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 WindowDef Tnsawp()
 {
-    //                   box                       excerpt
-    const Picture a1{{3, 2, 308, 116},   excerptA};
-    const Picture b1{{319, 3, 307, 116}, excerptB1()};
-    const Picture a2{{3, 191, 308, 116}, excerptA};     // 189 px below A1
-    const Picture b2{{315, 192, 307, 116}, excerptB2};  // 189 px below B1, 4 px further left
+    const Picture &a1 = pictureA1(), &b1 = pictureB1(), &a2 = pictureA2(), &b2 = pictureB2();
 
     const Font question = tnr(21).in(blue);
     const Font answer = arial(16).in(black);
@@ -184,8 +218,8 @@ WindowDef Tnsawp()
         label(363, 314, bass)   .font(question).bg(white),
 
         // the sharp of excerpt A's second alto note, right of its stem
-        label(129,  40, "#").bg(white),
-        label(129, 229, "#").bg(white),
+        label(sharpSigns[0].x, sharpSigns[0].y, "#").bg(white),
+        label(sharpSigns[1].x, sharpSigns[1].y, "#").bg(white),
 
         printButton(0, -1, 40, 25),
 
@@ -203,6 +237,18 @@ WindowDef Tnsawp()
     };
     def.description = "Four parts written on staffs: write the notes of each part in the field under its question.";
     return def;
+}
+
+// Each field asks the notes of the voice its question names, on the picture
+// above it: tenor A1, soprano B1, alto A2, bass B2.
+AnswerPlaces nsawpPlaces()
+{
+    return {
+        {1, {"tenorAnswer"},   answers::VoiceNotes{"tenor",   voice(pictureA1(), false, true)}},
+        {1, {"sopranoAnswer"}, answers::VoiceNotes{"soprano", voice(pictureB1(), true,  true)}},
+        {1, {"altoAnswer"},    answers::VoiceNotes{"alto",    voice(pictureA2(), true,  false)}},
+        {1, {"bassAnswer"},    answers::VoiceNotes{"bass",    voice(pictureB2(), false, false)}},
+    };
 }
 
 }  // namespace workpages

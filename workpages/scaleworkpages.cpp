@@ -6,6 +6,7 @@
 // on every key; the learner ticks the keys of that key's scale. Nothing is
 // stored as the answer and nothing is checked.
 #include "workpages/scaleworkpages.h"
+#include "workpages/answerplaces.h"
 
 #include "diagrams/keyboard.h"
 #include "ui/model/workpageframe.h"
@@ -112,6 +113,25 @@ Elements sheetElements(int sheet) {
 }  // namespace
 
 // ---------------------------------------------------------------- the window
+
+// Every row asks the keys of its starting key's scale, ticked on its keyboard.
+AnswerPlaces sscPlaces()
+{
+    AnswerPlaces places;
+    for (int sheet = 1; sheet <= 3; ++sheet)
+        for (int row = 0; row < 3; ++row) {
+            const diagrams::Keyboard keyboard(diagrams::scaleWorkpageRow(row));
+            AnswerPlace place{sheet, {}, answers::ScaleTicks{exercises[sheet - 1][row].name, {}}};
+            auto& ticks = std::get<answers::ScaleTicks>(place.question);
+            for (const diagrams::Key& key : keyboard.keys()) {
+                place.elements.push_back("sheet" + std::to_string(sheet) + "row" + std::to_string(row) + "key" +
+                                         std::to_string(key.index));
+                ticks.boxKeys.push_back(key.number);
+            }
+            places.push_back(std::move(place));
+        }
+    return places;
+}
 
 WindowDef Tssc()
 {

@@ -8,6 +8,7 @@
 // position; each stem and its flags follow from the head by the sheet's rule
 // (stem length, flag size, second-flag drop); answer fields are placed by hand.
 #include "workpages/staffworkpages.h"
+#include "workpages/answerplaces.h"
 
 #include "diagrams/musicrules.h"
 #include "diagrams/staff.h"
@@ -328,7 +329,23 @@ WindowDef window(const Window& w)
     return def;
 }
 
+// Every field asks the letter of its note's staff position, read in the window's clef.
+AnswerPlaces places(const Window& w)
+{
+    const music::Clef clef = w.side == TrebleSide ? music::Clef::Treble : music::Clef::Bass;
+    AnswerPlaces out;
+    for (std::size_t s = 0; s < sheets.size(); ++s)
+        for (std::size_t i = 0; i < sheets[s].notes.size(); ++i)
+            out.push_back({static_cast<int>(s) + 1,
+                           {"s" + std::to_string(s + 1) + "answer" + std::to_string(i + 1)},
+                           answers::StaffLetter{clef, sheets[s].notes[i].position}});
+    return out;
+}
+
 }  // namespace
+
+AnswerPlaces btbPlaces() { return places(trebleWindow); }
+AnswerPlaces bsbPlaces() { return places(bassWindow); }
 
 WindowDef Tbtb() { return window(trebleWindow); }
 WindowDef Tbsb() { return window(bassWindow); }

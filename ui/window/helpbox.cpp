@@ -25,6 +25,9 @@ constexpr KeyHelp keyTable[] = {
     {"Alt+R",                             "On the Welcome page: A Reason to Sing"},
     {"Print button",                      "Print the worksheet as it shows, on the default printer"},
     {"Ctrl+P",                            "In a worksheet window: the print preview"},
+    {"Ctrl+Return",                       "In a worksheet: check the answers on the sheet that shows"},
+    {"F8, Shift+F8",                      "After a check: the next or previous answer to look at again"},
+    {"Esc",                               "After a check: take the marks away"},
     {"F1",                                "This help"},
 };
 
@@ -51,7 +54,8 @@ QString helpText()
                "the treble and bass staffs, the keys of the keyboard, chords and the major scale, "
                "and worksheets to fill in, check against their answer keys and print.</p>"
                "<p>On a worksheet, type the answers or tick the boxes, select the <i>Answers</i> tab "
-               "to check them, and press <i>Print</i> to print the sheet.</p>"
+               "to check them, or press Ctrl+Return to have the sheet checked and each mistake explained, "
+               "and press <i>Print</i> to print the sheet.</p>"
                "<p><b>Keys</b></p>"
                "<table cellspacing=\"2\" cellpadding=\"2\">%3</table>"
                "<p>Free to copy and share: licensed under the GNU General Public License, "
