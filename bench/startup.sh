@@ -10,6 +10,8 @@ probe="$build/bench/bench-firstpaint"
 [ -x "$probe" ] || { echo "build first: cmake --build $build --target bench-firstpaint"; exit 1; }
 runs=${RUNS:-15}
 work=$(mktemp -d)
+# Its own data folder: no run sees another's kept work, and the user's own is never touched.
+export XDG_DATA_HOME="$work/data"
 xvfb=""
 cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT

@@ -10,6 +10,8 @@ for tool in Xvfb xdotool openbox xwininfo import; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
+# Its own data folder: no run sees another's kept work, and the user's own is never touched.
+export XDG_DATA_HOME="$work/data"
 pids=()
 # The X server is waited for, so that its display is free again when the next test starts one.
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; [ -n "${LYRABEL_E2E_KEEP:-}" ] || rm -rf "$work"; }

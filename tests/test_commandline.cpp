@@ -3,6 +3,7 @@
 // refused with status 2, and no arguments start the program as before.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class CommandLineTest : public QObject {
@@ -26,6 +27,9 @@ enum Screen { NoDisplay, Offscreen, UnreachableDisplay };
 QProcessEnvironment environmentFor(Screen screen)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A data folder of the test's own: the user's kept work is never touched.
+    static const QTemporaryDir data;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     if (screen == Offscreen)
