@@ -5,13 +5,46 @@
 #include "app/capabilities.h"
 
 #include "app/windowset.h"
+#include "learner/oneprogram.h"
+#include "learner/workkeeper.h"
+#include "learner/workstore.h"
+#include "ui/window/errorbox.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace app {
 
+bool anotherProgramTakesOver(const CapabilityOptions& options)
+{
+    if (options.fresh)
+        return false;
+    auto* one = new learner::OneProgram(QFileInfo(learner::workFilePath()).path(), qApp);
+    return !one->takeOrHandOver();
+}
+
 void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
 {
-    (void)windows;
-    (void)options;
+    ui::PageWindow* book = windows.lessonBook();
+
+    // The learner's kept work.
+    QSet<QString> worksheets;
+    for (ui::PageWindow* w : windows.worksheetsInBookOrder())
+        worksheets.insert(QString::fromStdString(w->instance()));
+    auto* store = new learner::WorkStore(options.fresh ? QString() : learner::workFilePath(), worksheets, book);
+    QObject::connect(store, &learner::WorkStore::problem, book, [book](const QString& text) {
+        // Said once the lesson window shows, not in the middle of starting.
+        QTimer::singleShot(0, book, [book, text] { ui::reportError(book, text); });
+    });
+    store->load();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, store, &learner::WorkStore::saveNow);
+    new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
+    if (auto* one = qApp->findChild<learner::OneProgram*>())
+        one->answer([book] {
+            book->setWindowState(book->windowState() & ~Qt::WindowMinimized);
+            book->showWindow();
+        });
 }
 
 }  // namespace app
