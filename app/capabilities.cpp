@@ -40,6 +40,7 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
     store->load();
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, store, &learner::WorkStore::saveNow);
     new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
+    learner::endCleanlyOnSignals();
     if (auto* one = qApp->findChild<learner::OneProgram*>())
         one->answer([book] {
             book->setWindowState(book->windowState() & ~Qt::WindowMinimized);

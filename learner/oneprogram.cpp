@@ -4,11 +4,18 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace learner {
 
@@ -26,6 +33,11 @@ OneProgram::~OneProgram() = default;
 QString OneProgram::serverName(const QString& dataFolder)
 {
     const QString canonical = QFileInfo(dataFolder).absoluteFilePath();
+    // In the data folder itself, so that nothing is left elsewhere; a name in
+    // the temporary folder where the path is too long for a socket's address.
+    const QString inFolder = canonical + QStringLiteral("/running.socket");
+    if (QFile::encodeName(inFolder).size() < 100)
+        return inFolder;
     const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
     return QStringLiteral("corvalle-lyrabel-") + QString::fromLatin1(hash);
 }
@@ -80,6 +92,33 @@ void OneProgram::answer(std::function<void()> toFront)
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
+}
+
+namespace {
+int signalPipe[2] = {-1, -1};
+void onEndSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(signalPipe[0], &c, 1);
+}
+}  // namespace
+
+void endCleanlyOnSignals()
+{
+    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char c;
+        [[maybe_unused]] const auto n = ::read(signalPipe[1], &c, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int s : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(s, &action, nullptr);
 }
 
 }  // namespace learner

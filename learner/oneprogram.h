@@ -35,4 +35,9 @@ private:
     QLocalServer* server_ = nullptr;
 };
 
+// SIGTERM, SIGHUP and SIGINT (a session ending, Ctrl+C) end the event loop
+// as closing the lesson window does, so that the work is saved and the
+// socket removed.
+void endCleanlyOnSignals();
+
 }  // namespace learner
