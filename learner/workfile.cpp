@@ -313,6 +313,17 @@ QString writeWorkFile(const QString& path, const QByteArray& json)
     return {};
 }
 
+void removeLeftTemporaries(const QString& path)
+{
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    // QSaveFile's temporary name: the file's name, a dot and six characters.
+    const QString pattern = info.fileName() + QStringLiteral(".??????");
+    for (const QFileInfo& left : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+        if (!left.fileName().contains(QStringLiteral(".bad-")))
+            folder.remove(left.fileName());
+}
+
 QString workFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)

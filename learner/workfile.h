@@ -81,6 +81,10 @@ int fitToShape(Work& work, const QString& window, const WindowShape& shape);
 // making its folder if needed. Returns an empty string, or what went wrong.
 QString writeWorkFile(const QString& path, const QByteArray& json);
 
+// Removes what saves cut short by a crash left beside the file (its
+// temporary files, "work.json.XXXXXX"). Only while no other program saves there.
+void removeLeftTemporaries(const QString& path);
+
 // Where the file lives: <XDG data folder>/corvalle-lyrabel/work.json.
 QString workFilePath();
 // Moves a bad file aside to "<path>.bad-<date and time>" (never over another);

@@ -25,6 +25,7 @@ void WorkStore::load()
 {
     if (isGuest())
         return;
+    removeLeftTemporaries(path_);
     ReadResult r = readWorkFile(path_, windows_);
     if (r.status == ReadResult::Status::Read) {
         work_ = std::move(r.work);
