@@ -25,6 +25,8 @@ constexpr KeyHelp keyTable[] = {
     {"Alt+R",                             "On the Welcome page: A Reason to Sing"},
     {"Print button",                      "Print the worksheet as it shows, on the default printer"},
     {"Ctrl+P",                            "In a worksheet window: the print preview"},
+    {"F9",                                "Progress: sheets started and scores, printable"},
+    {"Right-click, Ctrl+Z",               "In a worksheet: start the sheet over; undo that"},
     {"F1",                                "This help"},
 };
 
