@@ -3,7 +3,9 @@
 // sheet over and its undo, and the Progress report.
 #include "support.h"
 
+#include "app/capabilities.h"
 #include "app/windowset.h"
+#include "ui/window/errorbox.h"
 #include "learner/progresswindow.h"
 #include "learner/windowwork.h"
 #include "learner/workkeeper.h"
@@ -77,6 +79,8 @@ private slots:
     void startOver();
     void undoEndsWithTheNextChange();
     void progress();
+    void asTheProgramStarts_data();
+    void asTheProgramStarts();
 };
 
 void TestKeptWork::roundTrip_data()
@@ -291,6 +295,75 @@ void TestKeptWork::progress()
     run.store->recordCheck(QStringLiteral("mcmc"), 1, 3, 4);
     QVERIFY(p->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("3 of 4")));
     p->close();
+}
+
+void TestKeptWork::asTheProgramStarts_data()
+{
+    QTest::addColumn<QByteArray>("file");  // empty: no file
+    QTest::addColumn<bool>("fresh");
+    QTest::addColumn<QString>("said");     // the one message shown; empty: none
+    QTest::addColumn<QString>("restored"); // mcmc's first field once restored
+    const QByteArray good = R"({"application":"corvalle-lyrabel","version":1,"windows":{"mcmc":{"fields":{"answerLeft1":"C E G"}}}})";
+    QTest::newRow("no file") << QByteArray() << false << QString() << QString();
+    QTest::newRow("kept work") << good << false << QString() << "C E G";
+    QTest::newRow("kept work, --fresh") << good << true << QString() << QString();
+    QTest::newRow("not JSON") << QByteArray("{{{") << false << "could not be read" << QString();
+    QTest::newRow("newer version") << QByteArray(R"({"application":"corvalle-lyrabel","version":9})") << false
+                                   << "newer version" << QString();
+}
+
+void TestKeptWork::asTheProgramStarts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, fresh);
+    QFETCH(QString, said);
+    QFETCH(QString, restored);
+    QTemporaryDir data;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const QString path = data.filePath(QStringLiteral("corvalle-lyrabel/work.json"));
+    if (!file.isEmpty()) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QStringList shown;
+    ui::setErrorWatcher([&](const QString& text) { shown << text; }, false);
+    {
+        app::WindowSet set(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+        app::attachCapabilities(set, {fresh});
+        set.lessonBook()->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(set.lessonBook()));
+        auto* keeper = set.lessonBook()->findChild<WorkKeeper*>();
+        QVERIFY(keeper);
+        ui::PageWindow* mcmc = set.window("mcmc");
+        // Restored once the lesson book has painted, without being shown.
+        QTRY_VERIFY(keeper->isRestored(mcmc));
+        QVERIFY(!mcmc->isVisible());
+        QCOMPARE(keyedWidgets(mcmc).fields.front().second->text(), restored);
+        QTest::qWait(50);
+        QCOMPARE(shown.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty()) {
+            QVERIFY2(shown.front().contains(said), qPrintable(shown.front()));
+            QVERIFY2(shown.front().contains(QStringLiteral("work.json.bad-")), qPrintable(shown.front()));
+        }
+        keyedWidgets(mcmc).fields.back().second->setText(QStringLiteral("typed"));
+    }
+    ui::setErrorWatcher(nullptr, true);
+    // Kept at the end; a guest leaves the file as it was; a bad file stays beside it.
+    if (fresh) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), file);
+    } else {
+        const ReadResult after = readWorkFile(path, {QStringLiteral("mcmc")});
+        QCOMPARE(after.status, ReadResult::Status::Read);
+        QVERIFY(after.work.windows.value(QStringLiteral("mcmc")).fields.values().contains(QStringLiteral("typed")));
+    }
+    QCOMPARE(QDir(data.filePath(QStringLiteral("corvalle-lyrabel"))).entryList({QStringLiteral("work.json.bad-*")}).size(),
+             said.isEmpty() ? 0 : 1);
+    qputenv("XDG_DATA_HOME", oldData);
 }
 
 LYRABEL_TEST_MAIN(TestKeptWork)
