@@ -37,7 +37,9 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
         // Said once the lesson window shows, not in the middle of starting.
         QTimer::singleShot(0, book, [book, text] { ui::reportError(book, text); });
     });
-    store->load();
+    // Read right after the lesson book's first paint, with the worksheets'
+    // restoring, so that a large file never delays the program's appearing;
+    // WorkStore::loaded() says when muted() is known.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, store, &learner::WorkStore::saveNow);
     new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
     learner::endCleanlyOnSignals();

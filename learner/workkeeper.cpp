@@ -85,6 +85,7 @@ bool WorkKeeper::isRestored(ui::PageWindow* w) const
 
 void WorkKeeper::restoreAll()
 {
+    store_->load();
     for (Watched& w : windows_)
         restore(w);
 }
@@ -93,6 +94,7 @@ void WorkKeeper::restore(Watched& w)
 {
     if (w.restored)
         return;
+    store_->load();
     w.restored = true;
     w.window->complete();
     w.keyed = keyedWidgets(w.window);

@@ -11,7 +11,7 @@ WorkStore::WorkStore(const QString& path, const QSet<QString>& windows, QObject*
 {
     timer_.setSingleShot(true);
     timer_.setInterval(saveDelayMs);
-    connect(&timer_, &QTimer::timeout, this, &WorkStore::startSave);
+    connect(&timer_, &QTimer::timeout, this, &WorkStore::saveInBackground);
     writer_.setMaxThreadCount(1);
     writer_.setExpiryTimeout(-1);
 }
@@ -23,12 +23,29 @@ WorkStore::~WorkStore()
 
 void WorkStore::load()
 {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    readFile();
+    // Changes made before the file was read wait for it.
+    if (!isGuest() && !isSaved())
+        timer_.start();
+    emit loaded();
+}
+
+void WorkStore::readFile()
+{
     if (isGuest())
         return;
     removeLeftTemporaries(path_);
     ReadResult r = readWorkFile(path_, windows_);
     if (r.status == ReadResult::Status::Read) {
-        work_ = std::move(r.work);
+        // Anything changed before the file was read (a mute, a check) stays.
+        const Work early = std::exchange(work_, std::move(r.work));
+        if (early.muted != Work().muted)
+            work_.muted = early.muted;
+        work_.checks.insert(work_.checks.end(), early.checks.begin(), early.checks.end());
+        work_.checkedSheets.unite(early.checkedSheets);
         return;
     }
     if (r.status == ReadResult::Status::Missing)
@@ -55,9 +72,10 @@ void WorkStore::changed()
         timer_.start();
 }
 
-void WorkStore::startSave()
+void WorkStore::saveInBackground()
 {
-    if (isGuest() || isSaved())
+    // Never over a file not read yet.
+    if (isGuest() || isSaved() || !loaded_)
         return;
     const quint64 generation = generation_;
     QPointer<WorkStore> self(this);
@@ -91,6 +109,10 @@ void WorkStore::saveNow()
     timer_.stop();
     writer_.waitForDone();
     if (isGuest() || isSaved())
+        return;
+    if (!loaded_)
+        load();
+    if (isGuest())
         return;
     const QString error = writeWorkFile(path_, toJson(work_));
     if (error.isEmpty())

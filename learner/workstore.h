@@ -18,9 +18,11 @@ public:
     WorkStore(const QString& path, const QSet<QString>& windows, QObject* parent = nullptr);
     ~WorkStore() override;  // saves what is not saved yet
 
-    // Reads the file. A bad one is moved aside and the start is fresh; the
-    // problem is reported once (problem()).
+    // Reads the file, once (later calls do nothing); then loaded(). A bad
+    // one is moved aside and the start is fresh; the problem is reported
+    // once (problem()).
     void load();
+    bool isLoaded() const { return loaded_; }
     const QString& path() const { return path_; }
     bool isGuest() const { return path_.isEmpty(); }
 
@@ -32,6 +34,8 @@ public:
     void changed();
     // Writes now, on this thread, if anything is unsaved (at exit).
     void saveNow();
+    // Starts a save off the GUI thread now, as the timer does after a change.
+    void saveInBackground();
     // Whether everything changed has been written.
     bool isSaved() const { return savedGeneration_ == generation_; }
     // The sheet was started over: its next check counts as a first one again.
@@ -46,6 +50,8 @@ public slots:
     void setMuted(bool muted);
 
 signals:
+    // The file has been read: muted() and the kept checks are known.
+    void loaded();
     // A fault the learner is told of once: a bad file, or work not saved.
     void problem(const QString& text);
     void checksChanged();
@@ -53,8 +59,8 @@ signals:
     void saved(const QString& error);
 
 private:
-    void startSave();
     void finished(quint64 generation, const QString& error);
+    void readFile();
     QString path_;
     QSet<QString> windows_;
     Work work_;
@@ -63,6 +69,7 @@ private:
     quint64 generation_ = 0;
     quint64 savedGeneration_ = 0;
     bool toldNotSaved_ = false;
+    bool loaded_ = false;
 };
 
 }  // namespace learner

@@ -110,6 +110,7 @@ private slots:
     void unwritable_data();
     void unwritable();
     void checksAndFirst();
+    void changesBeforeTheFileIsRead();
 };
 
 void TestWorkFile::roundTrip_data()
@@ -336,6 +337,7 @@ void TestWorkFile::unwritable()
     }
 
     WorkStore store(path, windows);
+    store.load();
     QSignalSpy problems(&store, &WorkStore::problem);
     QSignalSpy saved(&store, &WorkStore::saved);
     // Large enough to overflow the small disk and the size limit.
@@ -401,6 +403,33 @@ void TestWorkFile::checksAndFirst()
         QVERIFY(qAbs(c[i].when.secsTo(QDateTime::currentDateTimeUtc())) < 60);
     }
     QVERIFY(store.isGuest());
+}
+
+void TestWorkFile::changesBeforeTheFileIsRead()
+{
+    // The program reads the file after its first paint: what changes before
+    // (a mute, a check) waits for it, and joins what the file holds.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("work.json"));
+    Work kept;
+    kept.windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")] = QStringLiteral("kept");
+    kept.checks = {{QStringLiteral("mcmc"), 1, 1, 2, at("2026-12-01T10:00:00.000Z"), true}};
+    kept.checkedSheets = {QStringLiteral("mcmc/1")};
+    QCOMPARE(writeWorkFile(path, toJson(kept)), QString());
+    WorkStore store(path, windows);
+    QSignalSpy saved(&store, &WorkStore::saved);
+    store.setMuted(true);
+    store.recordCheck(QStringLiteral("sbbs"), 2, 3, 4);
+    QVERIFY(!saved.wait(2 * WorkStore::saveDelayMs));
+    QCOMPARE(readWorkFile(path, windows).work, kept);
+    store.load();
+    QVERIFY(saved.wait(5000));
+    const Work now = readWorkFile(path, windows).work;
+    QCOMPARE(now.muted, true);
+    QCOMPARE(now.windows, kept.windows);
+    QCOMPARE(now.checks.size(), std::size_t(2));
+    QCOMPARE(now.checks.back().window, QStringLiteral("sbbs"));
+    QCOMPARE(now.checkedSheets, (QSet<QString>{QStringLiteral("mcmc/1"), QStringLiteral("sbbs/2")}));
 }
 
 QTEST_GUILESS_MAIN(TestWorkFile)
