@@ -6,6 +6,8 @@
 //   bench-keptwork save   with that file restored: the GUI thread's part of
 //                         one save, the whole save off it, a save at exit,
 //                         a keystroke's recording, and the time to restore
+//   bench-keptwork attach what the kept work adds before the first paint
+#include "app/capabilities.h"
 #include "app/windowset.h"
 #include "learner/windowwork.h"
 #include "learner/workkeeper.h"
@@ -126,6 +128,25 @@ int save()
     return 0;
 }
 
+// What the kept work adds before the first paint: taking the data folder
+// and attaching to the windows.
+int attach()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool other = app::anotherProgramTakesOver({});
+    const double take = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    app::WindowSet set(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    const double build = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    app::attachCapabilities(set, {});
+    const double attached = clock.nsecsElapsed() / 1e6;
+    std::printf("data folder taken %.2f ms%s; window set %.2f ms; kept work attached %.2f ms\n", take,
+                other ? " (another program has it)" : "", build, attached);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -137,6 +158,8 @@ int main(int argc, char* argv[])
         return fill();
     if (argc > 1 && std::strcmp(argv[1], "save") == 0)
         return save();
-    std::fprintf(stderr, "usage: bench-keptwork fill|save\n");
+    if (argc > 1 && std::strcmp(argv[1], "attach") == 0)
+        return attach();
+    std::fprintf(stderr, "usage: bench-keptwork fill|save|attach\n");
     return 2;
 }
