@@ -7,8 +7,10 @@
 //                         one save, the whole save off it, a save at exit,
 //                         a keystroke's recording, and the time to restore
 //   bench-keptwork attach what the kept work adds before the first paint
+//   bench-keptwork picture FILE   the Progress window after a few checks
 #include "app/capabilities.h"
 #include "app/windowset.h"
+#include "learner/progresswindow.h"
 #include "learner/windowwork.h"
 #include "learner/workkeeper.h"
 #include "learner/workstore.h"
@@ -147,6 +149,27 @@ int attach()
     return 0;
 }
 
+// The Progress window after a few checks, as a picture (docs/progress.png).
+int picture(const char* file)
+{
+    Attached a;
+    a.keeper.restoreAll();
+    const struct { const char* window; int sheet, right, total; } checks[] = {
+        {"sbbs", 1, 6, 9}, {"sbbs", 1, 9, 9}, {"sbbs", 2, 7, 9}, {"btb", 1, 8, 10},
+        {"mcmc", 1, 10, 12}, {"mcmc", 1, 12, 12}, {"ssc", 3, 5, 7}};
+    for (const auto& c : checks)
+        a.store.recordCheck(QString::fromLatin1(c.window), c.sheet, c.right, c.total);
+    for (const char* name : {"sbbs", "btb", "mcmc", "ssc"})
+        learner::keyedWidgets(a.set.window(name)).fields.empty()
+            ? learner::keyedWidgets(a.set.window(name)).ticks.front().second->setChecked(true)
+            : learner::keyedWidgets(a.set.window(name)).fields.front().second->setText(QStringLiteral("C"));
+    a.keeper.showProgress();
+    QWidget* w = a.keeper.progressWindow();
+    w->resize(760, 640);
+    QApplication::processEvents();
+    return w->grab().save(QString::fromLocal8Bit(file)) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -158,6 +181,8 @@ int main(int argc, char* argv[])
         return fill();
     if (argc > 1 && std::strcmp(argv[1], "save") == 0)
         return save();
+    if (argc > 2 && std::strcmp(argv[1], "picture") == 0)
+        return picture(argv[2]);
     if (argc > 1 && std::strcmp(argv[1], "attach") == 0)
         return attach();
     std::fprintf(stderr, "usage: bench-keptwork fill|save|attach\n");

@@ -62,8 +62,9 @@ QString progressHtml(const std::vector<WorksheetProgress>& progress, const QDate
         for (const SheetProgress& s : w.sheets) {
             html += QStringLiteral("<tr>");
             if (s.sheet == 1)
-                html += QStringLiteral("<td rowspan=\"%1\"><b>%2</b><br>%3 of %4 sheets started</td>")
-                            .arg(rows).arg(w.title.toHtmlEscaped()).arg(w.started).arg(rows);
+                html += QStringLiteral("<td rowspan=\"%1\"><b>%2</b><br>%3 of %4 %5 started</td>")
+                            .arg(rows).arg(w.title.toHtmlEscaped()).arg(w.started).arg(rows)
+                            .arg(rows == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"));
             html += QStringLiteral("<td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
                         .arg(s.sheet)
                         .arg(s.started ? QStringLiteral("yes") : QStringLiteral("no"), score(s.latest),

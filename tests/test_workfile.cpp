@@ -1,5 +1,6 @@
 // Corvalle Lyrabel — the kept work's file: round trips, values that do not
 // fit, bad files moved aside, and writing where it cannot be written.
+#include "learner/progress.h"
 #include "learner/workfile.h"
 #include "learner/workstore.h"
 
@@ -111,6 +112,8 @@ private slots:
     void unwritable();
     void checksAndFirst();
     void changesBeforeTheFileIsRead();
+    void latestAndBest_data();
+    void latestAndBest();
 };
 
 void TestWorkFile::roundTrip_data()
@@ -430,6 +433,52 @@ void TestWorkFile::changesBeforeTheFileIsRead()
     QCOMPARE(now.checks.size(), std::size_t(2));
     QCOMPARE(now.checks.back().window, QStringLiteral("sbbs"));
     QCOMPARE(now.checkedSheets, (QSet<QString>{QStringLiteral("mcmc/1"), QStringLiteral("sbbs/2")}));
+}
+
+void TestWorkFile::latestAndBest_data()
+{
+    // Checks of sbbs sheet 2 as "right/total" in order; the latest and the
+    // best by their place in that list (-1: none).
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<int>("best");
+    QTest::newRow("none") << QStringList{} << -1 << -1;
+    QTest::newRow("one") << QStringList{"3/9"} << 0 << 0;
+    QTest::newRow("better later") << QStringList{"3/9", "8/9", "5/9"} << 2 << 1;
+    QTest::newRow("equal shares: the earlier") << QStringList{"4/8", "1/2", "2/4"} << 2 << 0;
+    QTest::newRow("shares, not counts") << QStringList{"9/12", "4/4", "10/20"} << 2 << 1;
+    QTest::newRow("nothing asked") << QStringList{"0/0", "0/3", "1/3"} << 2 << 2;
+}
+
+void TestWorkFile::latestAndBest()
+{
+    QFETCH(QStringList, checks);
+    QFETCH(int, latest);
+    QFETCH(int, best);
+    std::vector<Check> all;
+    // Checks of other sheets and windows, which must not count.
+    all.push_back({QStringLiteral("sbbs"), 1, 9, 9, at("2026-12-01T09:00:00Z"), true});
+    all.push_back({QStringLiteral("mcmc"), 2, 9, 9, at("2026-12-01T09:00:00Z"), true});
+    std::vector<Check> asked;
+    for (int i = 0; i < checks.size(); ++i) {
+        const QStringList rt = checks[i].split(u'/');
+        asked.push_back({QStringLiteral("sbbs"), 2, rt[0].toInt(), rt[1].toInt(),
+                         at("2026-12-01T10:00:00Z").addSecs(60 * i), i == 0});
+        all.push_back(asked.back());
+    }
+    const auto p = progressOf({{QStringLiteral("sbbs"), QStringLiteral("Beat Workpages"), 3, {2}}}, all);
+    QCOMPARE(p.size(), std::size_t(1));
+    QCOMPARE(p.front().started, 1);
+    QCOMPARE(p.front().sheets.size(), std::size_t(3));
+    const SheetProgress& s = p.front().sheets[1];
+    QVERIFY(s.started && !p.front().sheets[0].started);
+    QCOMPARE(s.latest.has_value(), latest >= 0);
+    QCOMPARE(s.best.has_value(), best >= 0);
+    if (latest >= 0)
+        QVERIFY(*s.latest == asked[latest]);
+    if (best >= 0)
+        QVERIFY(*s.best == asked[best]);
+    QVERIFY(!p.front().sheets[2].latest);
 }
 
 QTEST_GUILESS_MAIN(TestWorkFile)
