@@ -6,18 +6,58 @@
 
 #include "app/windowset.h"
 #include "checking/checking.h"
+#include "learner/oneprogram.h"
+#include "learner/workkeeper.h"
+#include "learner/workstore.h"
+#include "ui/window/errorbox.h"
 #include "workpages/answerplaces.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace app {
 
+bool anotherProgramTakesOver(const CapabilityOptions& options)
+{
+    if (options.fresh)
+        return false;
+    auto* one = new learner::OneProgram(QFileInfo(learner::workFilePath()).path(), qApp);
+    return !one->takeOrHandOver();
+}
+
 void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
 {
-    (void)options;
+    ui::PageWindow* book = windows.lessonBook();
+
     // Checking: every worksheet, with the places its family states.
-    auto* checker = new checking::Checking(windows.lessonBook());
+    auto* checker = new checking::Checking(book);
     checker->setObjectName(QStringLiteral("checking"));
     for (ui::PageWindow* w : windows.worksheetsInBookOrder())
         checker->attach(w, workpages::answerPlacesOf(w->instance()));
+
+    // The learner's kept work.
+    QSet<QString> worksheets;
+    for (ui::PageWindow* w : windows.worksheetsInBookOrder())
+        worksheets.insert(QString::fromStdString(w->instance()));
+    auto* store = new learner::WorkStore(options.fresh ? QString() : learner::workFilePath(), worksheets, book);
+    QObject::connect(store, &learner::WorkStore::problem, book, [book](const QString& text) {
+        // Said once the lesson window shows, not in the middle of starting.
+        QTimer::singleShot(0, book, [book, text] { ui::reportError(book, text); });
+    });
+    // Read right after the lesson book's first paint, with the worksheets'
+    // restoring, so that a large file never delays the program's appearing;
+    // WorkStore::loaded() says when muted() is known.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, store, &learner::WorkStore::saveNow);
+    new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
+    // Every check's score is kept.
+    QObject::connect(checker, &checking::Checking::sheetChecked, store, &learner::WorkStore::recordCheck);
+    learner::endCleanlyOnSignals();
+    if (auto* one = qApp->findChild<learner::OneProgram*>())
+        one->answer([book] {
+            book->setWindowState(book->windowState() & ~Qt::WindowMinimized);
+            book->showWindow();
+        });
 }
 
 }  // namespace app

@@ -12,6 +12,12 @@ struct CapabilityOptions {
     bool fresh = false;  // a guest run: nothing read or written (--fresh)
 };
 
+// One program per data folder: true when another program already runs with
+// this one's data folder and has been asked to bring its lesson window to
+// the front; this one then ends (status 0). Call once QApplication exists,
+// before the windows are built. A guest run (--fresh) never meets another.
+bool anotherProgramTakesOver(const CapabilityOptions& options);
+
 // Attaches every room to the windows of `windows` (the interactive program
 // only; the --print-worksheets booklet and the export tool stay without).
 // Owned by the windows; lives as long as they do.

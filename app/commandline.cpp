@@ -70,20 +70,24 @@ struct ProgramOptions {
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
+    QCommandLineOption fresh{QStringLiteral("fresh"),
+                             QStringLiteral("Start with every worksheet empty, and neither read nor keep\n"
+                                            "the learner's work (a guest run, for showing the program).")};
 };
 
 void addProgramOptions(QCommandLineParser& parser, const ProgramOptions& o)
 {
     parser.addOption(o.help);
     parser.addOption(o.version);
+    parser.addOption(o.fresh);
     addBookletOptions(parser);
 }
 
 // Fills `line` from the parsed options; returns an error text, or an empty
 // string when the options make sense together.
-QString readProgramOptions(const QCommandLineParser& parser, [[maybe_unused]] const ProgramOptions& o,
-                           CommandLine& line)
+QString readProgramOptions(const QCommandLineParser& parser, const ProgramOptions& o, CommandLine& line)
 {
+    line.fresh = parser.isSet(o.fresh);
     return readBookletOptions(parser, line.booklet);
 }
 

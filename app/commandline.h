@@ -17,6 +17,7 @@ struct CommandLine {
     QString text;        // printed for every outcome but StartProgram
     int exitStatus = 0;  // 0 for help and version, 2 for a refused command line
     BookletRequest booklet;  // --print-worksheets and its options
+    bool fresh = false;      // --fresh: a guest run, the kept work neither read nor written
 };
 
 // Reads the arguments (the program's name first, as in argv). Qt's own

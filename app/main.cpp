@@ -59,8 +59,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ui::applicationId));
     ui::installFonts();
 
+    const app::CapabilityOptions options{line.fresh};
+    // Another program keeps this data folder's work: it comes to the front instead.
+    if (app::anotherProgramTakesOver(options))
+        return 0;
     app::WindowSet windows(app::WindowSet::Start::WorkpagesAfterFirstPaint);
-    app::attachCapabilities(windows, {});
+    app::attachCapabilities(windows, options);
     windows.lessonBook()->showWindow();
     return QApplication::exec();
 }

@@ -13,6 +13,8 @@ probe="$build/bench/bench-firstpaint"
     { echo "build first: cmake --build $build --target corvalle-lyrabel bench-firstpaint"; exit 1; }
 runs=${RUNS:-7}
 work=$(mktemp -d)
+# Its own data folder: no run sees another's kept work, and the user's own is never touched.
+export XDG_DATA_HOME="$work/data"
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY
 export QT_QPA_PLATFORM=offscreen

@@ -2,9 +2,11 @@
 //
 //   bench-firstpaint          the program's own start-up: build the thirteen
 //                             windows, show the lesson book, end at its first paint
+//                             (with the kept work of $XDG_DATA_HOME, if any)
 //   bench-firstpaint --bare   a bare Qt program: one empty window of the same size
 //
 // Each prints the milliseconds from process start to the end of the first paint.
+#include "app/capabilities.h"
 #include "app/windowset.h"
 #include "ui/paint/fonts.h"
 
@@ -75,7 +77,11 @@ int main(int argc, char* argv[])
         return QApplication::exec();
     }
     ui::installFonts();
+    // As the program starts: the data folder taken, the kept work attached.
+    if (app::anotherProgramTakesOver({}))
+        return 1;
     app::WindowSet windows(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::attachCapabilities(windows, {});
     windows.lessonBook()->installEventFilter(&probe);
     windows.lessonBook()->showWindow();
     return QApplication::exec();

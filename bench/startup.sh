@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Corvalle Lyrabel — start-up benchmark: time from process start to the first
 # painted lesson window, and peak memory, beside a bare Qt program showing one
-# empty window of the same size. Runs each RUNS times (default 15), alternating,
+# empty window of the same size, and the program again with a full kept-work
+# file (every field of every sheet filled). Runs each RUNS times (default 15), alternating,
 # on Xvfb when it is installed (else Qt's offscreen platform), and prints medians.
 # Usage: bench/startup.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
 probe="$build/bench/bench-firstpaint"
-[ -x "$probe" ] || { echo "build first: cmake --build $build --target bench-firstpaint"; exit 1; }
+keptwork="$build/bench/bench-keptwork"
+[ -x "$probe" ] && [ -x "$keptwork" ] || { echo "build first: cmake --build $build --target bench-firstpaint bench-keptwork"; exit 1; }
 runs=${RUNS:-15}
 work=$(mktemp -d)
+# Its own data folder: no run sees another's kept work, and the user's own is never touched.
+export XDG_DATA_HOME="$work/data"
 xvfb=""
 cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
@@ -29,9 +33,12 @@ measure() {  # prints "first-paint-ms peak-rss-kib"
     /usr/bin/env time -f "%M" -o "$work/rss" "$@" >"$work/ms" 2>/dev/null
     echo "$(cat "$work/ms") $(tail -n 1 "$work/rss")"
 }
+# A full kept-work file in a data folder of its own.
+XDG_DATA_HOME="$work/full" "$keptwork" fill 2>/dev/null | sed 's/^/# /'
 for i in $(seq 1 "$runs"); do
     measure "$probe" --bare >>"$work/bare"
     measure "$probe" >>"$work/lyrabel"
+    XDG_DATA_HOME="$work/full" measure "$probe" >>"$work/full-file"
 done
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 bare_ms=$(cut -d' ' -f1 "$work/bare" | median); app_ms=$(cut -d' ' -f1 "$work/lyrabel" | median)
@@ -40,5 +47,9 @@ printf 'platform: %s, %d runs each, medians\n' "$platform" "$runs"
 printf '%-28s %10s %14s\n' "" "first paint" "peak memory"
 printf '%-28s %8.1f ms %10d KiB\n' "bare Qt window" "$bare_ms" "$bare_kb"
 printf '%-28s %8.1f ms %10d KiB\n' "Corvalle Lyrabel" "$app_ms" "$app_kb"
+full_ms=$(cut -d' ' -f1 "$work/full-file" | median); full_kb=$(cut -d' ' -f2 "$work/full-file" | median)
+printf '%-28s %8.1f ms %10d KiB\n' "  with a full kept file" "$full_ms" "$full_kb"
 awk -v a="$app_ms" -v b="$bare_ms" -v m="$app_kb" -v n="$bare_kb" \
     'BEGIN { printf "%-28s %9.2fx %13.2fx   (target: at most 1.5x)\n", "ratio", a / b, m / n }'
+awk -v a="$full_ms" -v b="$app_ms" \
+    'BEGIN { printf "%-28s %9.2fx   (target: at most 1.05x)\n", "full kept file / none", a / b }'

@@ -17,6 +17,8 @@ source tools/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}"
 
 work=$(mktemp -d)
+# Its own data folder: no run sees another's kept work, and the user's own is never touched.
+export XDG_DATA_HOME="$work/data"
 pids=()
 before="$work/packages-before"
 dpkg-query -W -f='${Package}\n' | sort >"$before"

@@ -12,6 +12,8 @@ for tool in Xvfb xdotool dbus-run-session "$python"; do
 done
 "$python" -c "import pyatspi" 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 work=$(mktemp -d)
+# Its own data folder: no run sees another's kept work, and the user's own is never touched.
+export XDG_DATA_HOME="$work/data"
 transcript=${2:-$work/transcript.txt}
 xvfb=""
 # The X server is waited for, so that its display is free again when the next test starts one;

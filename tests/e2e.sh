@@ -10,6 +10,8 @@ for tool in Xvfb xdotool openbox xwininfo import; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
+# Its own data folder: no run sees another's kept work, and the user's own is never touched.
+export XDG_DATA_HOME="$work/data"
 pids=()
 # The X server is waited for, so that its display is free again when the next test starts one.
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; [ -n "${LYRABEL_E2E_KEEP:-}" ] || rm -rf "$work"; }
@@ -119,4 +121,63 @@ kill -0 "$app" 2>/dev/null && fail "the program did not end when the lesson wind
 wait "$app"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# The typed answer was kept, in the test's own data folder, readable by the user alone.
+kept="$XDG_DATA_HOME/corvalle-lyrabel/work.json"
+[ -f "$kept" ] || fail "no kept work at $kept"
+grep -q '"D F# A"' "$kept" || fail "the typed answer is not in $kept"
+[ "$(stat -c %a "$kept")" = 600 ] || fail "$kept has mode $(stat -c %a "$kept"), not 600"
+
+# Started again: the answer is back when the worksheet shows.
+start_again() {
+    "$program" "$@" >"$work/program.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    book=$(window_named "Corvalle Lyrabel") || fail "the lesson window did not appear again"
+    xdotool windowactivate --sync "$book" || fail "cannot activate the lesson window"
+    sleep 0.3
+    xdotool key alt+w
+    sleep 0.2
+    for _ in 1 2 3 4 5 6 7; do xdotool key Right; sleep 0.05; done
+    sleep 0.3
+    read -r bx by < <(client_origin "$book")
+    click_workpages
+    sheet=$(window_named "Major Chord Workpage") || fail "the worksheet did not open in the new run"
+    sleep 0.3
+    read -r sx sy < <(client_origin "$sheet")
+    field=("$((sx + 36))" "$((sy + 148))" 110 24)
+}
+end_through_lesson_window() {
+    xdotool windowactivate --sync "$book"
+    sleep 0.2
+    xdotool key alt+F4
+    for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "the program did not end when the lesson window closed"
+    wait "$app" || fail "the program ended with status $?"
+}
+start_again
+back=$(dark_pixels "${field[@]}")
+[ "$back" -gt $((empty + 60)) ] || fail "the typed answer did not come back in a new run ($back dark pixels)"
+
+# A second start with the same data folder ends at once and opens no second lesson window.
+timeout 10 "$program" >"$work/second.log" 2>&1 || fail "a second start ended with status $?: $(cat "$work/second.log")"
+[ "$(xdotool search --onlyvisible --name '^Corvalle Lyrabel$' | wc -l)" -eq 1 ] || fail "a second lesson window opened"
+kill -0 "$app" 2>/dev/null || fail "the running program ended when a second one started"
+
+# F9: the Progress window.
+xdotool windowactivate --sync "$book"
+xdotool key F9
+window_named "Progress" >/dev/null || fail "F9 did not open the Progress window"
+end_through_lesson_window
+
+# A guest run starts empty and leaves the kept work as it was.
+cp "$kept" "$work/kept-before"
+start_again --fresh
+guest=$(dark_pixels "${field[@]}")
+[ "$guest" -lt 40 ] || fail "a --fresh run did not start with the field empty ($guest dark pixels)"
+xdotool windowactivate --sync "$sheet"
+xdotool type --delay 30 "guest"
+sleep 1.5
+end_through_lesson_window
+cmp -s "$kept" "$work/kept-before" || fail "a --fresh run changed $kept"
 echo "PASS: end to end under Xvfb"

@@ -77,7 +77,7 @@ fi
 
 # The installed programs, run from an empty folder with a bare environment:
 # nothing from the source or build tree can help them.
-run() { (cd "$prefix" && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix" "$@"); }
+run() { (cd "$prefix" && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix" XDG_DATA_HOME="$prefix/data" "$@"); }
 [ "$(run corvalle-lyrabel --version)" = "corvalle-lyrabel $version" ] || fail "corvalle-lyrabel --version: $(run corvalle-lyrabel --version 2>&1)"
 [ "$(run corvalle-export --version)" = "corvalle-export $version" ] || fail "corvalle-export --version: $(run corvalle-export --version 2>&1)"
 for program in corvalle-lyrabel corvalle-export; do
@@ -89,7 +89,7 @@ done
 run corvalle-export --window mcmc --answers --out "$prefix/mcmc.png" || fail "installed corvalle-export failed"
 [ -s "$prefix/mcmc.png" ] || fail "installed corvalle-export wrote no picture"
 # The installed program starts (offscreen) and keeps running until stopped.
-(cd "$prefix" && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix" QT_QPA_PLATFORM=offscreen corvalle-lyrabel >"$prefix/run.log" 2>&1) &
+(cd "$prefix" && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix" XDG_DATA_HOME="$prefix/data" QT_QPA_PLATFORM=offscreen corvalle-lyrabel >"$prefix/run.log" 2>&1) &
 app=$!
 sleep 2
 if kill -0 $app 2>/dev/null; then

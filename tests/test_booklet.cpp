@@ -48,6 +48,9 @@ Run runProgram(const QStringList& args, const QStringList& env = {})
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.remove(QStringLiteral("DISPLAY"));  // the booklet needs no display
+    // A data folder of the test's own: the user's kept work is never touched.
+    static const QTemporaryDir data;
+    e.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     for (const QString& kv : env) {
         if (kv.startsWith(u'-'))
             e.remove(kv.mid(1));  // "-NAME" leaves NAME out

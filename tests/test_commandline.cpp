@@ -3,6 +3,8 @@
 // refused with status 2, and no arguments start the program as before.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class CommandLineTest : public QObject {
@@ -12,6 +14,8 @@ private slots:
     void answers_data();
     void answers();
     void noArgumentsStartTheProgram();
+    void oneProgramPerDataFolder_data();
+    void oneProgramPerDataFolder();
     void noDisplayEndsWithQtsMessageAndNoCrash();
 };
 
@@ -26,6 +30,9 @@ enum Screen { NoDisplay, Offscreen, UnreachableDisplay };
 QProcessEnvironment environmentFor(Screen screen)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A data folder of the test's own: the user's kept work is never touched.
+    static const QTemporaryDir data;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     if (screen == Offscreen)
@@ -73,6 +80,9 @@ void CommandLineTest::answers_data()
         {"unknown, --version",  program,    {"--version", "--colour"},             2,      "",                  "corvalle-lyrabel: Unknown option 'colour'."},
         {"a file name",         program,    {"lesson.txt"},                        2,      "",                  "corvalle-lyrabel: Unexpected argument 'lesson.txt'."},
         {"value to a flag",     program,    {"--help=all"},                        2,      "",                  "corvalle-lyrabel: Unexpected value after '--help'."},
+        {"--fresh, --version",  program,    {"--fresh", "--version"},              0,      "corvalle-lyrabel " + version, ""},
+        {"value to --fresh",    program,    {"--fresh=yes"},                       2,      "",                  "corvalle-lyrabel: Unexpected value after '--fresh'."},
+        {"--fresh and a file",  program,    {"--fresh", "work.json"},              2,      "",                  "corvalle-lyrabel: Unexpected argument 'work.json'."},
         {"export --version",    exportTool, {"--version"},                         0,      "corvalle-export " + version, ""},
     };
     const std::pair<const char*, Screen> screens[] = {
@@ -107,6 +117,58 @@ void CommandLineTest::answers()
     } else {
         QVERIFY2(err.isEmpty(), err.constData());
     }
+}
+
+void CommandLineTest::oneProgramPerDataFolder_data()
+{
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("keepsRunning");
+    QTest::newRow("same folder") << true << QStringList{} << false;
+    QTest::newRow("another folder") << false << QStringList{} << true;
+    QTest::newRow("same folder, --fresh") << true << QStringList{QStringLiteral("--fresh")} << true;
+}
+
+void CommandLineTest::oneProgramPerDataFolder()
+{
+    QFETCH(bool, sameFolder);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, keepsRunning);
+    QTemporaryDir first, other;
+    QProcessEnvironment env = environmentFor(Offscreen);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), first.path());
+    QProcess running;
+    running.setProcessEnvironment(env);
+    running.start(program, {});
+    QVERIFY(running.waitForStarted());
+    // Ready for a second start once it answers on its socket.
+    const QString socket = first.filePath(QStringLiteral("corvalle-lyrabel/running.socket"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+
+    QProcess second;
+    if (!sameFolder)
+        env.insert(QStringLiteral("XDG_DATA_HOME"), other.path());
+    second.setProcessEnvironment(env);
+    second.start(program, arguments);
+    QVERIFY(second.waitForStarted());
+    const bool ended = second.waitForFinished(keepsRunning ? 3000 : 15000);
+    QCOMPARE(!ended, keepsRunning);
+    if (ended) {
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+    }
+    QCOMPARE(running.state(), QProcess::Running);
+    // Ended as a session ends them: cleanly, leaving neither lock nor socket.
+    for (QProcess* p : {&second, &running}) {
+        if (p->state() == QProcess::NotRunning)
+            continue;
+        p->terminate();
+        QVERIFY(p->waitForFinished(10000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QVERIFY(!QFileInfo::exists(socket));
+    QVERIFY(!QFileInfo::exists(first.filePath(QStringLiteral("corvalle-lyrabel/running.lock"))));
 }
 
 void CommandLineTest::noArgumentsStartTheProgram()

@@ -28,6 +28,8 @@ constexpr KeyHelp keyTable[] = {
     {"Ctrl+Return",                       "In a worksheet: check the answers on the sheet that shows"},
     {"F8, Shift+F8",                      "After a check: the next or previous answer to look at again"},
     {"Esc",                               "After a check: take the marks away"},
+    {"F9",                                "Progress: sheets started and scores, printable"},
+    {"Right-click, Ctrl+Z",               "In a worksheet: start the sheet over; undo that"},
     {"F1",                                "This help"},
 };
 

@@ -1,0 +1,32 @@
+// Corvalle Lyrabel — the Progress window: a standard window beside the
+// pages, listing the twelve worksheets' sheets and scores, printable.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QTextBrowser;
+
+namespace learner {
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `report` gives the report's HTML each time it is shown or refreshed.
+    explicit ProgressWindow(std::function<QString()> report, QWidget* parent = nullptr);
+    void refresh();
+    QString html() const { return html_; }
+    // The standard print preview, which prints or saves a PDF.
+    void printPreview();
+
+protected:
+    void showEvent(QShowEvent*) override;
+
+private:
+    std::function<QString()> report_;
+    QTextBrowser* view_;
+    QString html_;
+};
+
+}  // namespace learner

@@ -1,0 +1,342 @@
+// Corvalle Lyrabel — the kept work's file format, reader and writer.
+//
+// Sections: writing · reading values · reading the file · the file on disk
+#include "learner/workfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+namespace learner {
+
+namespace {
+
+const QString application = QStringLiteral("corvalle-lyrabel");
+// Stands for a byte that was not UTF-8; a text holding it is skipped.
+constexpr char16_t notUtf8 = 0xFFFF;
+
+}  // namespace
+
+// ---------------------------------------------------------------- writing
+
+QByteArray toJson(const Work& work)
+{
+    QJsonObject windows;
+    for (auto w = work.windows.cbegin(); w != work.windows.cend(); ++w) {
+        QJsonObject fields, ticks, tabs;
+        for (auto f = w->fields.cbegin(); f != w->fields.cend(); ++f)
+            if (f->size() <= maxTextLength)
+                fields.insert(f.key(), *f);
+        for (auto t = w->ticks.cbegin(); t != w->ticks.cend(); ++t)
+            ticks.insert(t.key(), *t);
+        for (auto t = w->tabs.cbegin(); t != w->tabs.cend(); ++t)
+            tabs.insert(t.key(), *t);
+        windows.insert(w.key(), QJsonObject{{QStringLiteral("fields"), fields},
+                                            {QStringLiteral("ticks"), ticks},
+                                            {QStringLiteral("tabs"), tabs}});
+    }
+    QJsonArray checks;
+    const std::size_t from = work.checks.size() > maxChecks ? work.checks.size() - maxChecks : 0;
+    for (std::size_t i = from; i < work.checks.size(); ++i) {
+        const Check& c = work.checks[i];
+        checks.append(QJsonObject{{QStringLiteral("window"), c.window},
+                                  {QStringLiteral("sheet"), c.sheet},
+                                  {QStringLiteral("right"), c.right},
+                                  {QStringLiteral("total"), c.total},
+                                  {QStringLiteral("when"), c.when.toUTC().toString(Qt::ISODateWithMs)},
+                                  {QStringLiteral("first"), c.first}});
+    }
+    QStringList checked(work.checkedSheets.cbegin(), work.checkedSheets.cend());
+    checked.sort();
+    const QJsonObject root{{QStringLiteral("application"), application},
+                           {QStringLiteral("version"), formatVersion},
+                           {QStringLiteral("muted"), work.muted},
+                           {QStringLiteral("windows"), windows},
+                           {QStringLiteral("checks"), checks},
+                           {QStringLiteral("checkedSheets"), QJsonArray::fromStringList(checked)}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+// --------------------------------------------------------- reading values
+
+namespace {
+
+bool usableText(const QString& s)
+{
+    return s.size() <= maxTextLength && !s.contains(QChar(notUtf8)) && s.isValidUtf16();
+}
+
+bool isWhole(const QJsonValue& v)
+{
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    return d >= -1e9 && d <= 1e9 && d == static_cast<double>(static_cast<qint64>(d));
+}
+
+WindowWork readWindow(const QJsonObject& o, int& skipped)
+{
+    WindowWork w;
+    const QJsonValue fields = o.value(QStringLiteral("fields"));
+    if (fields.isObject()) {
+        const QJsonObject f = fields.toObject();
+        for (auto it = f.begin(); it != f.end(); ++it) {
+            if (it->isString() && usableText(it->toString()))
+                w.fields.insert(it.key(), it->toString());
+            else
+                ++skipped;
+        }
+    } else if (!fields.isUndefined()) {
+        ++skipped;
+    }
+    const QJsonValue ticks = o.value(QStringLiteral("ticks"));
+    if (ticks.isObject()) {
+        const QJsonObject t = ticks.toObject();
+        for (auto it = t.begin(); it != t.end(); ++it) {
+            if (it->isBool())
+                w.ticks.insert(it.key(), it->toBool());
+            else
+                ++skipped;
+        }
+    } else if (!ticks.isUndefined()) {
+        ++skipped;
+    }
+    const QJsonValue tabs = o.value(QStringLiteral("tabs"));
+    if (tabs.isObject()) {
+        const QJsonObject t = tabs.toObject();
+        for (auto it = t.begin(); it != t.end(); ++it) {
+            if (isWhole(*it) && it->toInt() >= 0)
+                w.tabs.insert(it.key(), it->toInt());
+            else
+                ++skipped;
+        }
+    } else if (!tabs.isUndefined()) {
+        ++skipped;
+    }
+    return w;
+}
+
+bool readCheck(const QJsonValue& v, const QSet<QString>& windows, Check& c)
+{
+    if (!v.isObject())
+        return false;
+    const QJsonObject o = v.toObject();
+    const QJsonValue window = o.value(QStringLiteral("window")), sheet = o.value(QStringLiteral("sheet")),
+                     right = o.value(QStringLiteral("right")), total = o.value(QStringLiteral("total")),
+                     when = o.value(QStringLiteral("when")), first = o.value(QStringLiteral("first"));
+    if (!window.isString() || !windows.contains(window.toString()) || !isWhole(sheet) || !isWhole(right)
+        || !isWhole(total) || !when.isString() || !first.isBool())
+        return false;
+    c.window = window.toString();
+    c.sheet = sheet.toInt();
+    c.right = right.toInt();
+    c.total = total.toInt();
+    c.when = QDateTime::fromString(when.toString(), Qt::ISODateWithMs).toUTC();
+    c.first = first.toBool();
+    return c.sheet >= 1 && c.total >= 0 && c.right >= 0 && c.right <= c.total && c.when.isValid();
+}
+
+// "mcmc/2" → ("mcmc", 2); sheet 0 when it is not of that form.
+std::pair<QString, int> splitSheet(const QString& s)
+{
+    const qsizetype slash = s.lastIndexOf(u'/');
+    bool ok = false;
+    const int sheet = slash < 0 ? 0 : s.mid(slash + 1).toInt(&ok);
+    return {s.left(slash), ok && sheet >= 1 ? sheet : 0};
+}
+
+// Invalid UTF-8 stops Qt's JSON parser for the whole file; each bad byte
+// becomes a mark instead, and the text holding it is skipped alone.
+QByteArray markNonUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (!decoder.hasError())
+        return bytes;
+    QString marked = text;
+    marked.replace(QChar(QChar::ReplacementCharacter), QChar(notUtf8));
+    return marked.toUtf8();
+}
+
+}  // namespace
+
+// ------------------------------------------------------- reading the file
+
+ReadResult fromJson(const QByteArray& bytes, const QSet<QString>& shownWindows)
+{
+    ReadResult r;
+    r.status = ReadResult::Status::Bad;
+    if (bytes.size() > maxFileBytes) {
+        r.problem = QStringLiteral("it is larger than %1 MB").arg(maxFileBytes / (1024 * 1024));
+        return r;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(markNonUtf8(bytes), &error);
+    if (error.error != QJsonParseError::NoError) {
+        r.problem = QStringLiteral("it could not be read (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        return r;
+    }
+    const QJsonObject root = doc.object();
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!doc.isObject() || root.value(QStringLiteral("application")) != application || !isWhole(version)
+        || version.toInt() < 1) {
+        r.problem = QStringLiteral("it is not a file of this program's kept work");
+        return r;
+    }
+    if (version.toInt() > formatVersion) {
+        r.problem = QStringLiteral("it was written by a newer version of the program");
+        return r;
+    }
+
+    r.status = ReadResult::Status::Read;
+    const QJsonValue muted = root.value(QStringLiteral("muted"));
+    if (muted.isBool())
+        r.work.muted = muted.toBool();
+    else if (!muted.isUndefined())
+        ++r.skipped;
+    const QJsonValue windows = root.value(QStringLiteral("windows"));
+    if (windows.isObject()) {
+        const QJsonObject all = windows.toObject();
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            if (shownWindows.contains(it.key()) && it->isObject())
+                r.work.windows.insert(it.key(), readWindow(it->toObject(), r.skipped));
+            else
+                ++r.skipped;
+        }
+    } else if (!windows.isUndefined()) {
+        ++r.skipped;
+    }
+    const QJsonValue checks = root.value(QStringLiteral("checks"));
+    if (checks.isArray()) {
+        const QJsonArray all = checks.toArray();
+        for (const QJsonValue& v : all) {
+            Check c;
+            if (readCheck(v, shownWindows, c))
+                r.work.checks.push_back(c);
+            else
+                ++r.skipped;
+        }
+        if (r.work.checks.size() > maxChecks)
+            r.work.checks.erase(r.work.checks.begin(), r.work.checks.end() - maxChecks);
+    } else if (!checks.isUndefined()) {
+        ++r.skipped;
+    }
+    const QJsonValue checked = root.value(QStringLiteral("checkedSheets"));
+    if (checked.isArray()) {
+        const QJsonArray all = checked.toArray();
+        for (const QJsonValue& v : all) {
+            if (v.isString() && shownWindows.contains(splitSheet(v.toString()).first)
+                && splitSheet(v.toString()).second >= 1)
+                r.work.checkedSheets.insert(v.toString());
+            else
+                ++r.skipped;
+        }
+    } else if (!checked.isUndefined()) {
+        ++r.skipped;
+    }
+    return r;
+}
+
+ReadResult readWorkFile(const QString& path, const QSet<QString>& windows)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    ReadResult r;
+    r.status = ReadResult::Status::Bad;
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.problem = QStringLiteral("it could not be opened (%1)").arg(file.errorString());
+        return r;
+    }
+    // One byte past the limit is enough to know it is too large.
+    const QByteArray bytes = file.read(maxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        r.problem = QStringLiteral("it could not be read (%1)").arg(file.errorString());
+        return r;
+    }
+    return fromJson(bytes, windows);
+}
+
+int fitToShape(Work& work, const QString& window, const WindowShape& shape)
+{
+    int skipped = 0;
+    if (const auto w = work.windows.find(window); w != work.windows.end()) {
+        for (auto it = w->fields.begin(); it != w->fields.end();)
+            it = shape.fields.contains(it.key()) ? std::next(it) : (++skipped, w->fields.erase(it));
+        for (auto it = w->ticks.begin(); it != w->ticks.end();)
+            it = shape.ticks.contains(it.key()) ? std::next(it) : (++skipped, w->ticks.erase(it));
+        for (auto it = w->tabs.begin(); it != w->tabs.end();) {
+            const auto pages = shape.tabs.find(it.key());
+            const bool fits = pages != shape.tabs.end() && *it < *pages;
+            it = fits ? std::next(it) : (++skipped, w->tabs.erase(it));
+        }
+    }
+    const auto before = work.checks.size();
+    std::erase_if(work.checks, [&](const Check& c) { return c.window == window && c.sheet > shape.sheets; });
+    skipped += int(before - work.checks.size());
+    for (auto it = work.checkedSheets.begin(); it != work.checkedSheets.end();) {
+        const auto [w, sheet] = splitSheet(*it);
+        if (w == window && sheet > shape.sheets) {
+            it = work.checkedSheets.erase(it);
+            ++skipped;
+        } else {
+            ++it;
+        }
+    }
+    return skipped;
+}
+
+// ---------------------------------------------------------- the file on disk
+
+QString writeWorkFile(const QString& path, const QByteArray& json)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(info.absolutePath()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(json) != json.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+void removeLeftTemporaries(const QString& path)
+{
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    // QSaveFile's temporary name: the file's name, a dot and six characters.
+    const QString pattern = info.fileName() + QStringLiteral(".??????");
+    for (const QFileInfo& left : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+        if (!left.fileName().contains(QStringLiteral(".bad-")))
+            folder.remove(left.fileName());
+}
+
+QString workFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/corvalle-lyrabel/work.json");
+}
+
+QString moveAside(const QString& path, const QDateTime& now)
+{
+    const QString base = path + QStringLiteral(".bad-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString to = base;
+    for (int n = 2; QFileInfo::exists(to) || QFileInfo(to).isSymLink(); ++n)
+        to = base + QStringLiteral("-%1").arg(n);
+    return QFile::rename(path, to) ? to : QString();
+}
+
+}  // namespace learner

@@ -1,0 +1,94 @@
+// Corvalle Lyrabel — the learner's kept work and its file: a versioned JSON
+// format, one reader that skips what it cannot use, one writer that replaces
+// the file whole. Qt Core only, so that it can be tested without windows.
+#pragma once
+
+#include <QDateTime>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include <vector>
+
+namespace learner {
+
+// What one worksheet window holds: edit fields' texts, ticks and every
+// notebook's selected page (the sheets and each answer key), each by key
+// (see windowwork.h).
+struct WindowWork {
+    QMap<QString, QString> fields;
+    QMap<QString, bool> ticks;
+    QMap<QString, int> tabs;
+    friend bool operator==(const WindowWork&, const WindowWork&) = default;
+};
+
+// One check of a sheet. `sheet` counts from 1, as the sheet tabs read.
+struct Check {
+    QString window;
+    int sheet = 1;
+    int right = 0;
+    int total = 0;
+    QDateTime when;  // UTC
+    bool first = false;  // the first check of the sheet since it was started (over)
+    friend bool operator==(const Check&, const Check&) = default;
+};
+
+struct Work {
+    QMap<QString, WindowWork> windows;  // by instance name ("mcmc")
+    bool muted = false;
+    std::vector<Check> checks;           // oldest first
+    QSet<QString> checkedSheets;         // "mcmc/1": checked since last started over
+    friend bool operator==(const Work&, const Work&) = default;
+};
+
+// What exists to restore into: the keys of one window and how many pages each
+// of its notebooks has; only what fits is restored.
+struct WindowShape {
+    QSet<QString> fields;
+    QSet<QString> ticks;
+    QMap<QString, int> tabs;  // key → number of pages
+    int sheets = 1;
+};
+
+inline constexpr int formatVersion = 1;
+// Larger files are not read: a full file (every field filled) is some 30 KB.
+inline constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
+// Longer texts are neither written nor restored (a stray paste of megabytes
+// would otherwise be rewritten every second).
+inline constexpr qsizetype maxTextLength = 64 * 1024;
+// Only the latest checks are kept.
+inline constexpr std::size_t maxChecks = 20000;
+
+QByteArray toJson(const Work& work);
+
+struct ReadResult {
+    enum class Status { Read, Missing, Bad };
+    Status status = Status::Missing;
+    Work work;
+    QString problem;  // for Bad: what is wrong with the file, in a user's words
+    int skipped = 0;  // values that did not fit and were left out
+};
+// Reads a file's bytes; values of the wrong type or range, and checks of
+// windows not among `windows`, are skipped one by one.
+ReadResult fromJson(const QByteArray& bytes, const QSet<QString>& windows);
+ReadResult readWorkFile(const QString& path, const QSet<QString>& windows);
+// Leaves out of `work` what does not fit the window as built (keys it does
+// not have, pages it does not have, sheets it does not have); returns how
+// many values were left out.
+int fitToShape(Work& work, const QString& window, const WindowShape& shape);
+
+// Replaces the file whole (a temporary file renamed over it), mode 0600,
+// making its folder if needed. Returns an empty string, or what went wrong.
+QString writeWorkFile(const QString& path, const QByteArray& json);
+
+// Removes what saves cut short by a crash left beside the file (its
+// temporary files, "work.json.XXXXXX"). Only while no other program saves there.
+void removeLeftTemporaries(const QString& path);
+
+// Where the file lives: <XDG data folder>/corvalle-lyrabel/work.json.
+QString workFilePath();
+// Moves a bad file aside to "<path>.bad-<date and time>" (never over another);
+// returns the new name, or an empty string when it could not be moved.
+QString moveAside(const QString& path, const QDateTime& now);
+
+}  // namespace learner

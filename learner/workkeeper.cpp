@@ -1,0 +1,276 @@
+// Corvalle Lyrabel — the worksheets and the kept work in step.
+//
+// Sections: restoring · watching · starting over · progress
+#include "learner/workkeeper.h"
+
+#include "learner/progress.h"
+#include "learner/progresswindow.h"
+#include "ui/window/errorbox.h"
+#include "ui/window/pagewindow.h"
+#include "ui/widgets/widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QTimer>
+
+namespace learner {
+
+const char* const WorkKeeper::startOverQuestion = "Start over? Everything typed on this sheet will be cleared.";
+
+WorkKeeper::WorkKeeper(WorkStore* store, ui::PageWindow* lessonBook, std::vector<ui::PageWindow*> worksheets,
+                       QObject* parent)
+    : QObject(parent), store_(store), lessonBook_(lessonBook)
+{
+    confirm_ = [](QWidget* window) {
+        return QMessageBox::question(window, QString::fromUtf8(ui::applicationTitle),
+                                     QString::fromUtf8(startOverQuestion), QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+               == QMessageBox::Yes;
+    };
+    for (ui::PageWindow* w : worksheets) {
+        Watched entry;
+        entry.window = w;
+        entry.name = QString::fromStdString(w->instance());
+        windows_.push_back(std::move(entry));
+        w->installEventFilter(this);
+        QMenu* menu = w->pageMenu();
+        QAction* sheet = menu->addAction(QStringLiteral("Start this sheet over"));
+        QAction* whole = menu->addAction(QStringLiteral("Start this worksheet over"));
+        connect(sheet, &QAction::triggered, this, [this, w] { startOver(w, false); });
+        connect(whole, &QAction::triggered, this, [this, w] { startOver(w, true); });
+    }
+    std::vector<ui::PageWindow*> all = worksheets;
+    all.push_back(lessonBook);
+    for (ui::PageWindow* w : all) {
+        auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), w);
+        f9->setContext(Qt::WindowShortcut);
+        connect(f9, &QShortcut::activated, this, &WorkKeeper::showProgress);
+    }
+    lessonBook->installEventFilter(this);
+    // Ctrl+Z after a start over reaches the focused field first: watched here.
+    qApp->installEventFilter(this);
+    connect(store_, &WorkStore::checksChanged, this, [this] {
+        if (progress_ && progress_->isVisible())
+            progress_->refresh();
+    });
+}
+
+WorkKeeper::~WorkKeeper()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    delete progress_;
+}
+
+// -------------------------------------------------------------- restoring
+
+WorkKeeper::Watched* WorkKeeper::watched(QObject* o)
+{
+    for (Watched& w : windows_)
+        if (w.window == o)
+            return &w;
+    return nullptr;
+}
+
+bool WorkKeeper::isRestored(ui::PageWindow* w) const
+{
+    for (const Watched& entry : windows_)
+        if (entry.window == w)
+            return entry.restored;
+    return false;
+}
+
+void WorkKeeper::restoreAll()
+{
+    store_->load();
+    for (Watched& w : windows_)
+        restore(w);
+}
+
+void WorkKeeper::restore(Watched& w)
+{
+    if (w.restored)
+        return;
+    store_->load();
+    w.restored = true;
+    w.window->complete();
+    w.keyed = keyedWidgets(w.window);
+    w.start = workOf(w.keyed);
+    Work& work = store_->work();
+    fitToShape(work, w.name, shapeOf(w.keyed));
+    if (const auto kept = work.windows.find(w.name); kept != work.windows.end())
+        apply(w, w.keyed, *kept);
+    // From here on the store holds the window as it is.
+    work.windows[w.name] = workOf(w.keyed);
+    watch(w);
+}
+
+void WorkKeeper::apply(Watched& w, const Keyed& keyed, const WindowWork& work)
+{
+    applying_ = true;
+    applyWork(keyed, work);
+    applying_ = false;
+    store_->work().windows[w.name] = workOf(w.keyed);
+}
+
+bool WorkKeeper::eventFilter(QObject* watchedObject, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (watchedObject == lessonBook_) {
+            lessonBook_->removeEventFilter(this);
+            // After the first paint has reached the screen, like the window set's own completion.
+            QTimer::singleShot(0, this, &WorkKeeper::restoreAll);
+        }
+        break;
+    case QEvent::Show:
+        if (Watched* w = watched(watchedObject))
+            restore(*w);
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watchedObject);
+        if (key->matches(QKeySequence::Undo) && widget) {
+            Watched* w = watched(widget->window());
+            if (w && w->undo && undoStartOver(w->window))
+                return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watchedObject, event);
+}
+
+// ---------------------------------------------------------------- watching
+
+void WorkKeeper::watch(Watched& w)
+{
+    Watched* entry = &w;  // windows_ is not resized after construction
+    for (const auto& [key, field] : w.keyed.fields) {
+        connect(field, &ui::EditField::textChanged, this, [this, entry, key = key](const QString& text) {
+            if (applying_)
+                return;
+            store_->work().windows[entry->name].fields[key] = text;
+            noteChange(*entry);
+        });
+    }
+    for (const auto& [key, tick] : w.keyed.ticks) {
+        connect(tick, &QAbstractButton::toggled, this, [this, entry, key = key](bool on) {
+            if (applying_)
+                return;
+            store_->work().windows[entry->name].ticks[key] = on;
+            noteChange(*entry);
+        });
+    }
+    for (const auto& [key, nb] : w.keyed.notebooks) {
+        connect(nb->strip(), &ui::TabStrip::currentChanged, this, [this, entry, key = key](int index) {
+            if (applying_)
+                return;
+            store_->work().windows[entry->name].tabs[key] = index;
+            noteChange(*entry);
+        });
+    }
+}
+
+void WorkKeeper::noteChange(Watched& w)
+{
+    w.undo.reset();
+    store_->changed();
+}
+
+QSet<int> WorkKeeper::startedSheets(const Watched& w) const
+{
+    QSet<int> started;
+    const WindowWork now = store_->work().windows.value(w.name);
+    for (const auto& [key, field] : w.keyed.fields)
+        if (now.fields.value(key) != w.start.fields.value(key))
+            started.insert(sheetOf(w.window, field));
+    for (const auto& [key, tick] : w.keyed.ticks)
+        if (now.ticks.value(key) != w.start.ticks.value(key))
+            started.insert(sheetOf(w.window, tick));
+    return started;
+}
+
+// ----------------------------------------------------------- starting over
+
+bool WorkKeeper::startOver(ui::PageWindow* window, bool wholeWorksheet)
+{
+    Watched* w = watched(window);
+    if (!w)
+        return false;
+    restore(*w);
+    if (!confirm_(window))
+        return false;
+    ui::Notebook* sheets = sheetNotebook(window);
+    const int pages = sheets ? sheets->pageCount() : 1;
+    const int current = sheets ? sheets->currentIndex() + 1 : 1;
+    Keyed cleared;
+    QSet<QString> checked;
+    for (int s = 1; s <= pages; ++s) {
+        if (!wholeWorksheet && s != current)
+            continue;
+        const Keyed part = onSheet(window, w->keyed, s);
+        cleared.fields.insert(cleared.fields.end(), part.fields.begin(), part.fields.end());
+        cleared.ticks.insert(cleared.ticks.end(), part.ticks.begin(), part.ticks.end());
+        cleared.notebooks.insert(cleared.notebooks.end(), part.notebooks.begin(), part.notebooks.end());
+        const QString mark = QStringLiteral("%1/%2").arg(w->name).arg(s);
+        if (store_->work().checkedSheets.contains(mark))
+            checked.insert(mark);
+        store_->startedOver(w->name, s);
+    }
+    const WindowWork before = workOf(cleared);
+    apply(*w, cleared, w->start);
+    w->undo = before;
+    w->undoChecked = checked;
+    store_->changed();
+    return true;
+}
+
+bool WorkKeeper::undoStartOver(ui::PageWindow* window)
+{
+    Watched* w = watched(window);
+    if (!w || !w->undo)
+        return false;
+    const WindowWork back = *std::exchange(w->undo, std::nullopt);
+    apply(*w, w->keyed, back);
+    store_->work().checkedSheets.unite(w->undoChecked);
+    store_->changed();
+    return true;
+}
+
+// ---------------------------------------------------------------- progress
+
+QString WorkKeeper::progressReport() const
+{
+    std::vector<WorksheetInfo> info;
+    for (const Watched& w : windows_) {
+        ui::Notebook* sheets = w.restored ? sheetNotebook(w.window) : nullptr;
+        info.push_back({w.window->windowTitle(), w.window->windowTitle(), sheets ? sheets->pageCount() : 1,
+                        w.restored ? startedSheets(w) : QSet<int>()});
+        info.back().instance = w.name;
+    }
+    return progressHtml(progressOf(info, store_->work().checks), QDateTime::currentDateTime());
+}
+
+ProgressWindow* WorkKeeper::progressWindow()
+{
+    if (!progress_)
+        progress_ = new ProgressWindow([this] { return progressReport(); });
+    return progress_;
+}
+
+void WorkKeeper::showProgress()
+{
+    restoreAll();
+    ProgressWindow* p = progressWindow();
+    p->show();
+    p->raise();
+    p->activateWindow();
+}
+
+}  // namespace learner

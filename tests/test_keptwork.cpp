@@ -1,0 +1,370 @@
+// Corvalle Lyrabel — the worksheets kept between runs: every window's state
+// saved and restored, restoring that shows nothing, a guest run, starting a
+// sheet over and its undo, and the Progress report.
+#include "support.h"
+
+#include "app/capabilities.h"
+#include "app/windowset.h"
+#include "ui/window/errorbox.h"
+#include "learner/progresswindow.h"
+#include "learner/windowwork.h"
+#include "learner/workkeeper.h"
+#include "learner/workstore.h"
+#include "ui/window/pagewindow.h"
+#include "ui/widgets/widgets.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <memory>
+
+using namespace learner;
+
+namespace {
+
+QSet<QString> worksheetNames(const app::WindowSet& set)
+{
+    QSet<QString> names;
+    for (ui::PageWindow* w : set.worksheetsInBookOrder())
+        names.insert(QString::fromStdString(w->instance()));
+    return names;
+}
+
+// A window set with the kept work attached, as the program has it.
+struct Run {
+    app::WindowSet set{app::WindowSet::Start::Complete};
+    std::unique_ptr<WorkStore> store;
+    std::unique_ptr<WorkKeeper> keeper;
+    explicit Run(const QString& path)
+    {
+        store = std::make_unique<WorkStore>(path, worksheetNames(set));
+        store->load();
+        keeper = std::make_unique<WorkKeeper>(store.get(), set.lessonBook(), set.worksheetsInBookOrder());
+        keeper->setConfirm([](QWidget*) { return true; });
+    }
+    ~Run()
+    {
+        keeper.reset();
+        store.reset();  // saves
+    }
+    ui::PageWindow* window(const QString& name) { return set.window(name.toStdString()); }
+};
+
+// Fills every field, ticks every other box and selects the last page of
+// every notebook: a state unlike the starting one in every value.
+WindowWork fillEverything(ui::PageWindow* w)
+{
+    const Keyed keyed = keyedWidgets(w);
+    int n = 0;
+    for (const auto& [key, field] : keyed.fields)
+        field->setText(QStringLiteral("%1 %2 ü♯ %3").arg(QString::fromStdString(w->instance()), key).arg(n++));
+    for (const auto& [key, tick] : keyed.ticks)
+        tick->setChecked(n++ % 2 == 0);
+    for (const auto& [key, nb] : keyed.notebooks)
+        nb->select(nb->pageCount() - 1);
+    return workOf(keyed);
+}
+
+}  // namespace
+
+class TestKeptWork : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void keysAreUnique();
+    void guestRun();
+    void startOver_data();
+    void startOver();
+    void undoEndsWithTheNextChange();
+    void progress();
+    void asTheProgramStarts_data();
+    void asTheProgramStarts();
+};
+
+void TestKeptWork::roundTrip_data()
+{
+    QTest::addColumn<QString>("window");
+    for (std::string_view name : app::instanceNames())
+        if (name != "LessonBook")
+            QTest::newRow(std::string(name).c_str()) << QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+void TestKeptWork::roundTrip()
+{
+    QFETCH(QString, window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("corvalle-lyrabel/work.json"));
+    WindowWork filled, start;
+    {
+        Run first(path);
+        first.keeper->restoreAll();
+        start = workOf(keyedWidgets(first.window(window)));
+        filled = fillEverything(first.window(window));
+        QVERIFY(!(filled == start));
+        QVERIFY(!filled.fields.isEmpty() || !filled.ticks.isEmpty());
+        first.store->setMuted(true);
+    }
+    Run second(path);
+    ui::PageWindow* w = second.window(window);
+    QVERIFY(!second.keeper->isRestored(w));
+    // Restored when first shown, before it shows, and centred as any first showing.
+    w->showWindow();
+    QVERIFY(second.keeper->isRestored(w));
+    QVERIFY(workOf(keyedWidgets(w)) == filled);
+    QCOMPARE(second.store->muted(), true);
+    app::WindowSet plain;
+    ui::PageWindow* twin = plain.window(window.toStdString());
+    twin->showWindow();
+    QCOMPARE(w->geometry(), twin->geometry());
+    twin->hide();
+    // Restoring the others shows none of them; the lesson book stays on Welcome.
+    second.keeper->restoreAll();
+    for (ui::PageWindow* other : second.set.worksheetsInBookOrder())
+        if (other != w) {
+            QVERIFY(!other->isVisible());
+            QVERIFY(!other->hasBeenShown());
+        }
+    QCOMPARE(second.set.lessonBook()->element<ui::Notebook>(QStringLiteral("LessonTabs"))->currentIndex(), 0);
+    w->hide();
+}
+
+void TestKeptWork::keysAreUnique()
+{
+    // Every widget holding work has a key of its own, and the same keys in every run.
+    app::WindowSet a, b;
+    for (ui::PageWindow* w : a.worksheetsInBookOrder()) {
+        const Keyed ka = keyedWidgets(w), kb = keyedWidgets(b.window(w->instance()));
+        const WindowShape shape = shapeOf(ka);
+        QCOMPARE(qsizetype(shape.fields.size()), qsizetype(ka.fields.size()));
+        QCOMPARE(qsizetype(shape.ticks.size()), qsizetype(ka.ticks.size()));
+        QCOMPARE(qsizetype(shape.tabs.size()), qsizetype(ka.notebooks.size()));
+        QVERIFY(shapeOf(kb).fields == shape.fields && shapeOf(kb).ticks == shape.ticks);
+        QVERIFY(!ka.fields.empty() || !ka.ticks.empty());
+    }
+}
+
+void TestKeptWork::guestRun()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("corvalle-lyrabel/work.json"));
+    {
+        Run kept(path);
+        kept.keeper->restoreAll();
+        fillEverything(kept.window(QStringLiteral("mcmc")));
+    }
+    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    QVERIFY(!before.isEmpty());
+    {
+        // A guest: starts empty whatever is kept, and writes nothing.
+        Run guest{QString()};
+        guest.keeper->restoreAll();
+        ui::PageWindow* mcmc = guest.window(QStringLiteral("mcmc"));
+        const Keyed keyed = keyedWidgets(mcmc);
+        for (const auto& [key, field] : keyed.fields)
+            QVERIFY2(!field->text().contains(QStringLiteral("mcmc")), qPrintable(key));
+        keyed.fields.front().second->setText(QStringLiteral("guest"));
+        guest.store->saveNow();
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("corvalle-lyrabel"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("work.json")});
+}
+
+void TestKeptWork::startOver_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("sheet of three") << "sbbs" << false << true;
+    QTest::newRow("worksheet of three") << "sbbs" << true << true;
+    QTest::newRow("sheet of six, ticks") << "ssc" << false << true;
+    QTest::newRow("one-sheet window") << "mcmc" << false << true;
+    QTest::newRow("prefilled fields") << "ChordWorkpage" << true << true;
+    QTest::newRow("said no") << "sbbs" << true << false;
+}
+
+void TestKeptWork::startOver()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, whole);
+    QFETCH(bool, agreed);
+    QTemporaryDir dir;
+    Run run(dir.filePath(QStringLiteral("work.json")));
+    ui::PageWindow* w = run.window(window);
+    run.keeper->restoreAll();
+    const WindowWork start = workOf(keyedWidgets(w));
+    fillEverything(w);
+    ui::Notebook* sheets = sheetNotebook(w);
+    const int sheet = sheets ? 2 : 1;
+    if (sheets)
+        sheets->select(sheet - 1);
+    const WindowWork filled = workOf(keyedWidgets(w));
+    run.store->recordCheck(window, sheet, 1, 2);
+    QString asked;
+    run.keeper->setConfirm([&](QWidget* on) {
+        asked = QString::fromUtf8(WorkKeeper::startOverQuestion);
+        return on == w && agreed;
+    });
+    QCOMPARE(run.keeper->startOver(w, whole), agreed);
+    QCOMPARE(asked, QStringLiteral("Start over? Everything typed on this sheet will be cleared."));
+
+    // Each value: back to the start where it was cleared, as filled elsewhere.
+    const Keyed keyed = keyedWidgets(w);
+    const WindowWork now = workOf(keyed);
+    auto cleared = [&](QWidget* widget) { return agreed && (whole || sheetOf(w, widget) == sheet); };
+    for (const auto& [key, field] : keyed.fields)
+        QCOMPARE(now.fields[key], cleared(field) ? start.fields[key] : filled.fields[key]);
+    for (const auto& [key, tick] : keyed.ticks)
+        QCOMPARE(now.ticks[key], cleared(tick) ? start.ticks[key] : filled.ticks[key]);
+    for (const auto& [key, nb] : keyed.notebooks)
+        if (key != QLatin1String("Sheets"))
+            QCOMPARE(now.tabs[key], cleared(nb) ? start.tabs[key] : filled.tabs[key]);
+    // What the store keeps is what shows; the score stays.
+    QVERIFY(run.store->work().windows[window] == now);
+    QCOMPARE(run.store->work().checks.size(), std::size_t(1));
+    if (!agreed)
+        return;
+    // The next check of the sheet counts as a first one again.
+    run.store->recordCheck(window, sheet, 2, 2);
+    QCOMPARE(run.store->work().checks.back().first, true);
+    run.store->work().checks.pop_back();
+
+    // Ctrl+Z, wherever the focus is in the window, brings it all back.
+    w->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget* focus = keyed.fields.empty() ? static_cast<QWidget*>(keyed.ticks.front().second)
+                                          : keyed.fields.back().second;
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(workOf(keyed) == filled);
+    QVERIFY(run.store->work().windows[window] == filled);
+    w->hide();
+}
+
+void TestKeptWork::undoEndsWithTheNextChange()
+{
+    QTemporaryDir dir;
+    Run run(dir.filePath(QStringLiteral("work.json")));
+    ui::PageWindow* w = run.window(QStringLiteral("mcmc"));
+    run.keeper->restoreAll();
+    fillEverything(w);
+    QVERIFY(run.keeper->startOver(w, false));
+    w->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* field = keyedWidgets(w).fields.front().second;
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("x"));
+    // Ctrl+Z is the field's own again: it takes back the letter, not the start over.
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString());
+    QVERIFY(!run.keeper->undoStartOver(w));
+    w->hide();
+}
+
+void TestKeptWork::progress()
+{
+    QTemporaryDir dir;
+    Run run(dir.filePath(QStringLiteral("work.json")));
+    run.keeper->restoreAll();
+    ui::PageWindow* sbbs = run.window(QStringLiteral("sbbs"));
+    keyedWidgets(sbbs).fields.front().second->setText(QStringLiteral("4"));
+    run.store->recordCheck(QStringLiteral("sbbs"), 1, 5, 9);
+    run.store->recordCheck(QStringLiteral("sbbs"), 1, 8, 9);
+    run.store->recordCheck(QStringLiteral("sbbs"), 1, 6, 9);
+    run.keeper->showProgress();
+    ProgressWindow* p = run.keeper->progressWindow();
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->windowTitle(), QStringLiteral("Progress"));
+    const QString text = p->findChild<QTextBrowser*>()->toPlainText();
+    // Every worksheet is listed, in the book's order.
+    qsizetype at = 0;
+    for (ui::PageWindow* w : run.set.worksheetsInBookOrder()) {
+        const qsizetype found = text.indexOf(w->windowTitle(), at);
+        QVERIFY2(found >= at, qPrintable(w->windowTitle()));
+        at = found;
+    }
+    QVERIFY2(text.contains(QStringLiteral("1 of 3 sheets started")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("6 of 9")));  // latest
+    QVERIFY(text.contains(QStringLiteral("8 of 9")));  // best
+    QVERIFY(!text.contains(QStringLiteral("5 of 9")));
+    // A new check shows while the window is open.
+    run.store->recordCheck(QStringLiteral("mcmc"), 1, 3, 4);
+    QVERIFY(p->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("3 of 4")));
+    p->close();
+}
+
+void TestKeptWork::asTheProgramStarts_data()
+{
+    QTest::addColumn<QByteArray>("file");  // empty: no file
+    QTest::addColumn<bool>("fresh");
+    QTest::addColumn<QString>("said");     // the one message shown; empty: none
+    QTest::addColumn<QString>("restored"); // mcmc's first field once restored
+    const QByteArray good = R"({"application":"corvalle-lyrabel","version":1,"windows":{"mcmc":{"fields":{"answerLeft1":"C E G"}}}})";
+    QTest::newRow("no file") << QByteArray() << false << QString() << QString();
+    QTest::newRow("kept work") << good << false << QString() << "C E G";
+    QTest::newRow("kept work, --fresh") << good << true << QString() << QString();
+    QTest::newRow("not JSON") << QByteArray("{{{") << false << "could not be read" << QString();
+    QTest::newRow("newer version") << QByteArray(R"({"application":"corvalle-lyrabel","version":9})") << false
+                                   << "newer version" << QString();
+}
+
+void TestKeptWork::asTheProgramStarts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, fresh);
+    QFETCH(QString, said);
+    QFETCH(QString, restored);
+    QTemporaryDir data;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const QString path = data.filePath(QStringLiteral("corvalle-lyrabel/work.json"));
+    if (!file.isEmpty()) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QStringList shown;
+    ui::setErrorWatcher([&](const QString& text) { shown << text; }, false);
+    {
+        app::WindowSet set(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+        app::attachCapabilities(set, {fresh});
+        set.lessonBook()->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(set.lessonBook()));
+        auto* keeper = set.lessonBook()->findChild<WorkKeeper*>();
+        QVERIFY(keeper);
+        ui::PageWindow* mcmc = set.window("mcmc");
+        // Restored once the lesson book has painted, without being shown.
+        QTRY_VERIFY(keeper->isRestored(mcmc));
+        QVERIFY(!mcmc->isVisible());
+        QCOMPARE(keyedWidgets(mcmc).fields.front().second->text(), restored);
+        QTest::qWait(50);
+        QCOMPARE(shown.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty()) {
+            QVERIFY2(shown.front().contains(said), qPrintable(shown.front()));
+            QVERIFY2(shown.front().contains(QStringLiteral("work.json.bad-")), qPrintable(shown.front()));
+        }
+        keyedWidgets(mcmc).fields.back().second->setText(QStringLiteral("typed"));
+    }
+    ui::setErrorWatcher(nullptr, true);
+    // Kept at the end; a guest leaves the file as it was; a bad file stays beside it.
+    if (fresh) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), file);
+    } else {
+        const ReadResult after = readWorkFile(path, {QStringLiteral("mcmc")});
+        QCOMPARE(after.status, ReadResult::Status::Read);
+        QVERIFY(after.work.windows.value(QStringLiteral("mcmc")).fields.values().contains(QStringLiteral("typed")));
+    }
+    QCOMPARE(QDir(data.filePath(QStringLiteral("corvalle-lyrabel"))).entryList({QStringLiteral("work.json.bad-*")}).size(),
+             said.isEmpty() ? 0 : 1);
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
+LYRABEL_TEST_MAIN(TestKeptWork)
+#include "test_keptwork.moc"

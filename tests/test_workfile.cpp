@@ -1,0 +1,485 @@
+// Corvalle Lyrabel — the kept work's file: round trips, values that do not
+// fit, bad files moved aside, and writing where it cannot be written.
+#include "learner/progress.h"
+#include "learner/workfile.h"
+#include "learner/workstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using namespace learner;
+
+namespace {
+
+const QSet<QString> windows{QStringLiteral("mcmc"), QStringLiteral("sbbs"), QStringLiteral("ssc")};
+
+// The shape the tests restore into: mcmc has one sheet, sbbs three.
+WindowShape mcmcShape()
+{
+    WindowShape s;
+    s.fields = {QStringLiteral("#0"), QStringLiteral("#1"), QStringLiteral("notesField")};
+    s.tabs = {{QStringLiteral("AnswerKey"), 2}};
+    return s;
+}
+WindowShape sbbsShape()
+{
+    WindowShape s;
+    s.fields = {QStringLiteral("#0"), QStringLiteral("#5")};
+    s.tabs = {{QStringLiteral("Sheets"), 3}, {QStringLiteral("AnswerKey#1"), 2}};
+    s.sheets = 3;
+    return s;
+}
+WindowShape sscShape()
+{
+    WindowShape s;
+    s.ticks = {QStringLiteral("#0"), QStringLiteral("#215")};
+    s.tabs = {{QStringLiteral("Sheets"), 6}};
+    s.sheets = 6;
+    return s;
+}
+
+Work fitted(Work w)
+{
+    fitToShape(w, QStringLiteral("mcmc"), mcmcShape());
+    fitToShape(w, QStringLiteral("sbbs"), sbbsShape());
+    fitToShape(w, QStringLiteral("ssc"), sscShape());
+    return w;
+}
+
+QDateTime at(const char* iso)
+{
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toUTC();
+}
+
+// A document with `windowsJson` as its "windows" member and the rest given.
+QByteArray file(const QByteArray& windowsJson, const QByteArray& rest = {})
+{
+    return R"({"application":"corvalle-lyrabel","version":1,"windows":)" + windowsJson
+           + (rest.isEmpty() ? QByteArray() : "," + rest) + "}";
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A tmpfs of `size` mounted for the test's life; unmounted also when a check fails.
+struct Mount {
+    QString at;
+    bool ok = false;
+    Mount(const QString& dir, const QString& options)
+        : at(dir)
+    {
+        if (geteuid() != 0)
+            return;
+        ok = QProcess::execute(QStringLiteral("mount"),
+                               {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                QStringLiteral("tmpfs"), dir}) == 0;
+    }
+    ~Mount()
+    {
+        if (ok)
+            QProcess::execute(QStringLiteral("umount"), {at});
+    }
+};
+
+}  // namespace
+
+class TestWorkFile : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void valuesThatDoNotFit_data();
+    void valuesThatDoNotFit();
+    void badFiles_data();
+    void badFiles();
+    void fileModeAndReplace();
+    void unwritable_data();
+    void unwritable();
+    void checksAndFirst();
+    void changesBeforeTheFileIsRead();
+    void latestAndBest_data();
+    void latestAndBest();
+};
+
+void TestWorkFile::roundTrip_data()
+{
+    QTest::addColumn<Work>("work");
+    Work empty;
+    QTest::newRow("nothing kept") << empty;
+
+    Work typed;
+    typed.windows[QStringLiteral("mcmc")].fields = {{QStringLiteral("#0"), QStringLiteral("D F# A")},
+                                                     {QStringLiteral("notesField"), QString()}};
+    typed.windows[QStringLiteral("mcmc")].tabs = {{QStringLiteral("AnswerKey"), 1}};
+    QTest::newRow("text and answer tab") << typed;
+
+    Work odd;
+    odd.windows[QStringLiteral("mcmc")].fields = {
+        {QStringLiteral("#0"), QStringLiteral("Bb \u05D0\u05D1 \U0001D11E \"quoted\" \\ back")},
+        {QStringLiteral("#1"), QString(QChar(0)) + QStringLiteral("\t\n\x1b end")}};
+    QTest::newRow("any characters") << odd;
+
+    Work ticks;
+    ticks.windows[QStringLiteral("ssc")].ticks = {{QStringLiteral("#0"), true}, {QStringLiteral("#215"), false}};
+    ticks.windows[QStringLiteral("ssc")].tabs = {{QStringLiteral("Sheets"), 5}};
+    ticks.muted = true;
+    QTest::newRow("ticks, last sheet, muted") << ticks;
+
+    Work scores;
+    scores.checks = {{QStringLiteral("sbbs"), 3, 7, 9, at("2026-12-01T10:00:00.250Z"), true},
+                     {QStringLiteral("sbbs"), 3, 9, 9, at("2026-12-01T10:05:00.000Z"), false},
+                     {QStringLiteral("mcmc"), 1, 0, 12, at("2026-12-02T08:00:00.000Z"), true}};
+    scores.checkedSheets = {QStringLiteral("sbbs/3"), QStringLiteral("mcmc/1")};
+    QTest::newRow("checks") << scores;
+
+    Work longest;
+    longest.windows[QStringLiteral("sbbs")].fields = {{QStringLiteral("#5"), QString(maxTextLength, u'x')}};
+    QTest::newRow("longest text kept") << longest;
+}
+
+void TestWorkFile::roundTrip()
+{
+    QFETCH(Work, work);
+    const ReadResult r = fromJson(toJson(work), windows);
+    QCOMPARE(r.status, ReadResult::Status::Read);
+    QCOMPARE(r.skipped, 0);
+    QVERIFY(fitted(r.work) == work);
+    QVERIFY(r.work == work);
+}
+
+void TestWorkFile::valuesThatDoNotFit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QString>("keptField");  // what mcmc's "#0" holds afterwards
+    QTest::addColumn<int>("sbbsSheet");      // sbbs's "Sheets" tab, -1 when not restored
+
+    const QByteArray good = R"("#0":"kept")";
+    QTest::newRow("all fits") << file(R"({"mcmc":{"fields":{)" + good + R"(}},"sbbs":{"tabs":{"Sheets":2}}})")
+                              << 0 << "kept" << 2;
+    QTest::newRow("field that does not exist")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(,"#99":"gone"}}})") << 1 << "kept" << -1;
+    QTest::newRow("tick for a box that does not exist")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(},"ticks":{"#0":true}}})") << 1 << "kept" << -1;
+    QTest::newRow("sheet out of range")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(}},"sbbs":{"tabs":{"Sheets":3}}})") << 1 << "kept" << -1;
+    QTest::newRow("negative sheet")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(}},"sbbs":{"tabs":{"Sheets":-1}}})") << 1 << "kept" << -1;
+    QTest::newRow("sheet not whole")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(}},"sbbs":{"tabs":{"Sheets":1.5}}})") << 1 << "kept" << -1;
+    QTest::newRow("window that does not exist")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(}},"LessonBook":{"fields":{"#0":"x"}}})") << 1 << "kept" << -1;
+    QTest::newRow("10 MiB text")
+        << file(R"({"mcmc":{"fields":{"#0":"kept","#1":")" + QByteArray(10 * 1024 * 1024 - 64, 'a') + R"("}}})")
+        << 1 << "kept" << -1;
+    QTest::newRow("wrong types")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(,"#1":42,"notesField":null},"ticks":[],"tabs":{"AnswerKey":"1"}},"sbbs":7})",
+                R"("muted":"yes","checks":{},"checkedSheets":[3])")
+        << 8 << "kept" << -1;
+    QTest::newRow("deep nesting in a value")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(,"#1":)" + QByteArray(500, '[') + QByteArray(500, ']')
+                + "}}}")
+        << 1 << "kept" << -1;
+    QTest::newRow("invalid UTF-8 in one text")
+        << file(R"({"mcmc":{"fields":{)" + good + ",\"#1\":\"bad \xC3\x28 and \xFF\"}}}") << 1 << "kept" << -1;
+    QTest::newRow("lone surrogate") << file(R"({"mcmc":{"fields":{)" + good + R"(,"#1":"\ud800x"}}})") << 1
+                                    << "kept" << -1;
+    QTest::newRow("bad checks")
+        << file(R"({"mcmc":{"fields":{)" + good + R"(}}})",
+                R"("checks":[{"window":"mcmc","sheet":1,"right":9,"total":3,"when":"2026-01-01T00:00:00Z","first":true},)"
+                R"({"window":"sbbs","sheet":4,"right":1,"total":3,"when":"2026-01-01T00:00:00Z","first":true},)"
+                R"({"window":"sbbs","sheet":1,"right":1,"total":3,"when":"yesterday","first":true},)"
+                R"({"window":"nowhere","sheet":1,"right":1,"total":3,"when":"2026-01-01T00:00:00Z","first":true},)"
+                R"({"window":"sbbs","sheet":2,"right":1,"total":3,"when":"2026-01-01T00:00:00Z","first":false}])")
+        << 4 << "kept" << -1;
+}
+
+void TestWorkFile::valuesThatDoNotFit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, skipped);
+    QFETCH(QString, keptField);
+    QFETCH(int, sbbsSheet);
+    ReadResult r = fromJson(bytes, windows);
+    QCOMPARE(r.status, ReadResult::Status::Read);
+    r.skipped += fitToShape(r.work, QStringLiteral("mcmc"), mcmcShape());
+    r.skipped += fitToShape(r.work, QStringLiteral("sbbs"), sbbsShape());
+    QCOMPARE(r.skipped, skipped);
+    QCOMPARE(r.work.windows.value(QStringLiteral("mcmc")).fields.value(QStringLiteral("#0")), keptField);
+    QCOMPARE(r.work.windows.value(QStringLiteral("sbbs")).tabs.value(QStringLiteral("Sheets"), -1), sbbsSheet);
+    // What was read writes back and reads again unchanged.
+    QVERIFY(fromJson(toJson(r.work), windows).work == r.work);
+}
+
+void TestWorkFile::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("not JSON") << QByteArray("work, but not as we know it") << "could not be read" << false;
+    QTest::newRow("cut short") << file(R"({"mcmc":{"fields":{"#0":"D F)") << "could not be read" << false;
+    QTest::newRow("empty") << QByteArray() << "could not be read" << false;
+    QTest::newRow("an array") << QByteArray("[1,2,3]") << "not a file of this program" << false;
+    QTest::newRow("another program's") << QByteArray(R"({"application":"other","version":1})")
+                                       << "not a file of this program" << false;
+    QTest::newRow("no version") << QByteArray(R"({"application":"corvalle-lyrabel"})")
+                                << "not a file of this program" << false;
+    QTest::newRow("newer version") << QByteArray(R"({"application":"corvalle-lyrabel","version":2})")
+                                   << "newer version" << false;
+    QTest::newRow("too large") << file(R"({"mcmc":{"fields":{"#0":")" + QByteArray(maxFileBytes, 'a') + R"("}}})")
+                               << "larger than" << false;
+    QTest::newRow("nested past the parser's limit") << QByteArray(100000, '[') << "could not be read" << false;
+    QTest::newRow("unreadable") << file("{}") << "could not be opened" << true;
+}
+
+void TestWorkFile::badFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    QFETCH(bool, unreadable);
+    if (unreadable && geteuid() == 0)
+        QSKIP("root reads a file of mode 0000");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("work.json"));
+    writeBytes(path, bytes);
+    if (unreadable)
+        QVERIFY(QFile::setPermissions(path, {}));
+
+    WorkStore store(path, windows);
+    QSignalSpy problems(&store, &WorkStore::problem);
+    store.load();
+    QCOMPARE(problems.size(), 1);
+    const QString text = problems.front().front().toString();
+    QVERIFY2(text.contains(said), qPrintable(text));
+    QVERIFY(store.work() == Work());
+    // Moved aside, never deleted, and named in the message.
+    QVERIFY(!QFileInfo::exists(path));
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("work.json.bad-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(text.contains(dir.filePath(aside.front())), qPrintable(text));
+    QFile::setPermissions(dir.filePath(aside.front()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile kept(dir.filePath(aside.front()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+
+    // The next save writes a good file beside the old one.
+    store.setMuted(true);
+    store.saveNow();
+    QCOMPARE(readWorkFile(path, windows).work.muted, true);
+    QCOMPARE(problems.size(), 1);
+}
+
+void TestWorkFile::fileModeAndReplace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deeper/corvalle-lyrabel/work.json"));
+    Work a;
+    a.windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")] = QStringLiteral("first");
+    QCOMPARE(writeWorkFile(path, toJson(a)), QString());
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0600u);
+    // A file made wider by hand is narrowed again on the next save.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    a.windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")] = QStringLiteral("second");
+    QCOMPARE(writeWorkFile(path, toJson(a)), QString());
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0600u);
+    QCOMPARE(readWorkFile(path, windows).work, a);
+    // Nothing but the file is left in the folder (no temporary files).
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("work.json")});
+}
+
+void TestWorkFile::unwritable_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("full disk (small tmpfs)") << "tmpfs";
+    QTest::newRow("full disk (file size limit)") << "rlimit";
+    QTest::newRow("folder is a file") << "file";
+}
+
+void TestWorkFile::unwritable()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    QString path = folder + QStringLiteral("/work.json");
+    std::unique_ptr<Mount> mount;
+    if (how == QLatin1String("read-only")) {
+        mount = std::make_unique<Mount>(folder, QStringLiteral("ro,size=64k"));
+        if (!mount->ok) {
+            if (geteuid() == 0)
+                QSKIP("no tmpfs to mount read-only here");
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+    } else if (how == QLatin1String("tmpfs")) {
+        mount = std::make_unique<Mount>(folder, QStringLiteral("size=16k"));
+        if (!mount->ok)
+            QSKIP("mounting a tmpfs needs root");
+    } else if (how == QLatin1String("file")) {
+        writeBytes(folder + QStringLiteral("/plain"), "x");
+        path = folder + QStringLiteral("/plain/work.json");
+    }
+
+    WorkStore store(path, windows);
+    store.load();
+    QSignalSpy problems(&store, &WorkStore::problem);
+    QSignalSpy saved(&store, &WorkStore::saved);
+    // Large enough to overflow the small disk and the size limit.
+    const QString big(40000, u'n');
+    store.work().windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")] = big;
+    rlimit old {};
+    if (how == QLatin1String("rlimit")) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 16 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    store.changed();
+    QVERIFY(saved.wait(5000));
+    QVERIFY(!saved.front().front().toString().isEmpty());
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(!store.isSaved());
+    // A second failing change says nothing more; the work stays in memory.
+    store.work().windows[QStringLiteral("mcmc")].fields[QStringLiteral("#1")] = QStringLiteral("more");
+    store.changed();
+    QVERIFY(saved.wait(5000));
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(store.work().windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")], big);
+    QVERIFY(!QFileInfo::exists(path));
+
+    // Room again: the next change saves everything.
+    if (how == QLatin1String("rlimit"))
+        setrlimit(RLIMIT_FSIZE, &old);
+    mount.reset();
+    if (how == QLatin1String("read-only"))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (how == QLatin1String("file"))
+        return;
+    store.setMuted(true);
+    QVERIFY(saved.wait(5000));
+    QCOMPARE(saved.last().front().toString(), QString());
+    QVERIFY(store.isSaved());
+    const ReadResult back = readWorkFile(path, windows);
+    QCOMPARE(back.work.windows.value(QStringLiteral("mcmc")).fields.value(QStringLiteral("#0")), big);
+    QCOMPARE(back.work.windows.value(QStringLiteral("mcmc")).fields.value(QStringLiteral("#1")), QStringLiteral("more"));
+}
+
+void TestWorkFile::checksAndFirst()
+{
+    WorkStore store(QString(), windows);
+    store.recordCheck(QStringLiteral("sbbs"), 2, 3, 9);
+    store.recordCheck(QStringLiteral("sbbs"), 2, 9, 9);
+    store.recordCheck(QStringLiteral("sbbs"), 1, 1, 9);
+    store.startedOver(QStringLiteral("sbbs"), 2);
+    store.recordCheck(QStringLiteral("sbbs"), 2, 5, 9);
+    // Not kept: no such window, sheet 0, more right than asked.
+    store.recordCheck(QStringLiteral("LessonBook"), 1, 1, 1);
+    store.recordCheck(QStringLiteral("sbbs"), 0, 1, 1);
+    store.recordCheck(QStringLiteral("sbbs"), 1, 4, 3);
+    const std::vector<Check>& c = store.work().checks;
+    QCOMPARE(c.size(), 4u);
+    const bool firsts[] = {true, false, true, true};
+    const int rights[] = {3, 9, 1, 5};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(c[i].first, firsts[i]);
+        QCOMPARE(c[i].right, rights[i]);
+        QVERIFY(qAbs(c[i].when.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    }
+    QVERIFY(store.isGuest());
+}
+
+void TestWorkFile::changesBeforeTheFileIsRead()
+{
+    // The program reads the file after its first paint: what changes before
+    // (a mute, a check) waits for it, and joins what the file holds.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("work.json"));
+    Work kept;
+    kept.windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")] = QStringLiteral("kept");
+    kept.checks = {{QStringLiteral("mcmc"), 1, 1, 2, at("2026-12-01T10:00:00.000Z"), true}};
+    kept.checkedSheets = {QStringLiteral("mcmc/1")};
+    QCOMPARE(writeWorkFile(path, toJson(kept)), QString());
+    WorkStore store(path, windows);
+    QSignalSpy saved(&store, &WorkStore::saved);
+    store.setMuted(true);
+    store.recordCheck(QStringLiteral("sbbs"), 2, 3, 4);
+    QVERIFY(!saved.wait(2 * WorkStore::saveDelayMs));
+    QCOMPARE(readWorkFile(path, windows).work, kept);
+    store.load();
+    QVERIFY(saved.wait(5000));
+    const Work now = readWorkFile(path, windows).work;
+    QCOMPARE(now.muted, true);
+    QCOMPARE(now.windows, kept.windows);
+    QCOMPARE(now.checks.size(), std::size_t(2));
+    QCOMPARE(now.checks.back().window, QStringLiteral("sbbs"));
+    QCOMPARE(now.checkedSheets, (QSet<QString>{QStringLiteral("mcmc/1"), QStringLiteral("sbbs/2")}));
+}
+
+void TestWorkFile::latestAndBest_data()
+{
+    // Checks of sbbs sheet 2 as "right/total" in order; the latest and the
+    // best by their place in that list (-1: none).
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<int>("best");
+    QTest::newRow("none") << QStringList{} << -1 << -1;
+    QTest::newRow("one") << QStringList{"3/9"} << 0 << 0;
+    QTest::newRow("better later") << QStringList{"3/9", "8/9", "5/9"} << 2 << 1;
+    QTest::newRow("equal shares: the earlier") << QStringList{"4/8", "1/2", "2/4"} << 2 << 0;
+    QTest::newRow("shares, not counts") << QStringList{"9/12", "4/4", "10/20"} << 2 << 1;
+    QTest::newRow("nothing asked") << QStringList{"0/0", "0/3", "1/3"} << 2 << 2;
+}
+
+void TestWorkFile::latestAndBest()
+{
+    QFETCH(QStringList, checks);
+    QFETCH(int, latest);
+    QFETCH(int, best);
+    std::vector<Check> all;
+    // Checks of other sheets and windows, which must not count.
+    all.push_back({QStringLiteral("sbbs"), 1, 9, 9, at("2026-12-01T09:00:00Z"), true});
+    all.push_back({QStringLiteral("mcmc"), 2, 9, 9, at("2026-12-01T09:00:00Z"), true});
+    std::vector<Check> asked;
+    for (int i = 0; i < checks.size(); ++i) {
+        const QStringList rt = checks[i].split(u'/');
+        asked.push_back({QStringLiteral("sbbs"), 2, rt[0].toInt(), rt[1].toInt(),
+                         at("2026-12-01T10:00:00Z").addSecs(60 * i), i == 0});
+        all.push_back(asked.back());
+    }
+    const auto p = progressOf({{QStringLiteral("sbbs"), QStringLiteral("Beat Workpages"), 3, {2}}}, all);
+    QCOMPARE(p.size(), std::size_t(1));
+    QCOMPARE(p.front().started, 1);
+    QCOMPARE(p.front().sheets.size(), std::size_t(3));
+    const SheetProgress& s = p.front().sheets[1];
+    QVERIFY(s.started && !p.front().sheets[0].started);
+    QCOMPARE(s.latest.has_value(), latest >= 0);
+    QCOMPARE(s.best.has_value(), best >= 0);
+    if (latest >= 0)
+        QVERIFY(*s.latest == asked[latest]);
+    if (best >= 0)
+        QVERIFY(*s.best == asked[best]);
+    QVERIFY(!p.front().sheets[2].latest);
+}
+
+QTEST_GUILESS_MAIN(TestWorkFile)
+#include "test_workfile.moc"
