@@ -37,8 +37,9 @@ constexpr std::array<Replacement, 7> replacements{{
 
 // Between names: any spaces, commas or hyphens.
 bool isNameSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '-'; }
-// Between the chords of the Chord Workpage's fields.
-bool isChordSeparator(char c) { return c == ';' || c == '/' || c == '|' || c == '\n' || c == ','; }
+// Between the chords of the Chord Workpage's fields. A comma also parts chords,
+// except in a list of notes where every comma stands between single names ("G, E, B").
+bool isChordSeparator(char c) { return c == ';' || c == '/' || c == '|' || c == '\n'; }
 
 // Beats in words.
 struct BeatWord {
@@ -149,14 +150,26 @@ std::optional<std::vector<int>> readKeysWith(std::string_view text, bool lowerBI
 }
 
 // The pieces of a Chord Workpage field, one per chord.
-std::vector<std::string> chordPieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::string piece;
+std::vector<std::string> split(const std::string& text, bool (*at)(char)) {
+    std::vector<std::string> pieces{""};
     for (char c : text) {
-        if (isChordSeparator(c)) { pieces.push_back(piece); piece.clear(); }
-        else piece += c;
+        if (at(c)) pieces.emplace_back();
+        else pieces.back() += c;
     }
-    pieces.push_back(piece);
+    return pieces;
+}
+
+std::vector<std::string> chordPieces(const std::string& text, bool notes) {
+    std::vector<std::string> pieces;
+    for (const std::string& piece : split(text, isChordSeparator)) {
+        const std::vector<std::string> parts = split(piece, [](char c) { return c == ','; });
+        const bool singleNames = notes && std::all_of(parts.begin(), parts.end(), [](const std::string& part) {
+            const auto keys = readKeysWith(normalised(part), true, true);
+            return keys && keys->size() == 1;
+        });
+        if (singleNames) pieces.push_back(piece);
+        else pieces.insert(pieces.end(), parts.begin(), parts.end());
+    }
     for (std::string& p : pieces) p = normalised(p);
     // A separator at the very end leaves no chord after it.
     while (!pieces.empty() && pieces.back().empty()) pieces.pop_back();
@@ -398,7 +411,7 @@ Judgement judgeVoice(const VoiceNotes& q, const std::string& text) {
 }
 
 Judgement judgeChordNotes(const ChordNotes& q, const std::string& text) {
-    const std::vector<std::string> pieces = chordPieces(text);
+    const std::vector<std::string> pieces = chordPieces(text, true);
     for (std::size_t c = 0; c < q.chords.size(); ++c) {
         const std::string heads = joined(namesOf(q.chords[c]));
         const std::string which = "Chord " + std::to_string(c + 1);
@@ -420,7 +433,7 @@ Judgement judgeChordNotes(const ChordNotes& q, const std::string& text) {
 }
 
 Judgement judgeChordNames(const ChordNames& q, const std::string& text) {
-    const std::vector<std::string> pieces = chordPieces(text);
+    const std::vector<std::string> pieces = chordPieces(text, false);
     for (std::size_t c = 0; c < q.chords.size(); ++c) {
         const std::string which = "Chord " + std::to_string(c + 1) + ": ";
         const std::string rule = chordRuleSentence(q.chords[c]);

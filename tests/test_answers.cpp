@@ -282,6 +282,8 @@ void TestAnswers::chordWorkpage_data() {
     QTest::newRow("notes, lower case")         << false << "gbeb, dac"               << R << "notes of all 2 chords";
     QTest::newRow("notes, one chord only")     << false << "GBEB"                    << W << "Chord 2 is not written yet: its notes are D A A C.";
     QTest::newRow("notes, a wrong letter")     << false << "GBEB, DAF"               << W << "Chord 2: the notes on the staffs are D A A C.";
+    QTest::newRow("notes, commas in a chord")  << false << "G, E, B, G; D, A, C"     << R << "notes of all 2 chords";
+    QTest::newRow("notes, one chord by commas") << false << "G, E, B"                << W << "Chord 2 is not written yet";
     QTest::newRow("notes, too many chords")    << false << "GBE, DAC, CEG"           << W << "There are 2 chords; this names 3.";
     QTest::newRow("names, as the example")     << true  << "E Minor, none"           << R << "All 2 chords named";
     QTest::newRow("names, short forms")        << true  << "Em; no chord"            << R << "All 2 chords named";

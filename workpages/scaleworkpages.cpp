@@ -4,7 +4,8 @@
 //
 // Every row names a starting key beside a two-octave keyboard with a tick box
 // on every key; the learner ticks the keys of that key's scale. Nothing is
-// stored as the answer and nothing is checked.
+// stored as the answer: what each row asks is stated for checking on request,
+// and the scale rule gives its keys.
 #include "workpages/scaleworkpages.h"
 #include "workpages/answerplaces.h"
 
