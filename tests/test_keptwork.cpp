@@ -13,7 +13,12 @@
 #include "ui/window/pagewindow.h"
 #include "ui/widgets/widgets.h"
 
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -294,6 +299,39 @@ void TestKeptWork::progress()
     // A new check shows while the window is open.
     run.store->recordCheck(QStringLiteral("mcmc"), 1, 3, 4);
     QVERIFY(p->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("3 of 4")));
+
+    // The report as a PDF, as the print preview saves it.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("progress.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    p->print(&printer);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(10000));
+        // Compatibility form: the ligatures of the PDF's text ("ﬀ") as plain letters.
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        for (ui::PageWindow* w : run.set.worksheetsInBookOrder())
+            QVERIFY2(printed.simplified().contains(w->windowTitle()), qPrintable(w->windowTitle() + u'\n' + printed));
+        QVERIFY(printed.contains(QStringLiteral("8 of 9")));
+    }
+
+    // "Print..." opens the standard print preview, not modal to the pages.
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("progressPreview") && top->isVisible()) {
+                previewed = true;
+                top->close();
+            }
+    });
+    p->findChild<QPushButton*>(QStringLiteral("progressPrint"))->click();
+    QVERIFY(previewed);
     p->close();
 }
 
