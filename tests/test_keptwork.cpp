@@ -13,6 +13,7 @@
 #include "ui/window/pagewindow.h"
 #include "ui/widgets/widgets.h"
 
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -83,6 +84,8 @@ private slots:
     void startOver_data();
     void startOver();
     void undoEndsWithTheNextChange();
+    void pageMenuOffersStartingOver_data();
+    void pageMenuOffersStartingOver();
     void progress();
     void asTheProgramStarts_data();
     void asTheProgramStarts();
@@ -268,6 +271,46 @@ void TestKeptWork::undoEndsWithTheNextChange()
     QCOMPARE(field->text(), QString());
     QVERIFY(!run.keeper->undoStartOver(w));
     w->hide();
+}
+
+void TestKeptWork::pageMenuOffersStartingOver_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("sheet") << "Start this sheet over" << false;
+    QTest::newRow("worksheet") << "Start this worksheet over" << true;
+}
+
+void TestKeptWork::pageMenuOffersStartingOver()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, whole);
+    QTemporaryDir dir;
+    Run run(dir.filePath(QStringLiteral("work.json")));
+    run.keeper->restoreAll();
+    for (ui::PageWindow* w : run.set.worksheetsInBookOrder()) {
+        QStringList entries;
+        for (QAction* a : w->pageMenu()->actions())
+            entries << a->text();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Start this sheet over"), QStringLiteral("Start this worksheet over")}));
+    }
+    // The entry asks, on its own window, and clears what it says.
+    ui::PageWindow* sbbs = run.window(QStringLiteral("sbbs"));
+    fillEverything(sbbs);
+    sheetNotebook(sbbs)->select(0);
+    QWidget* asked = nullptr;
+    run.keeper->setConfirm([&](QWidget* on) { asked = on; return true; });
+    for (QAction* a : sbbs->pageMenu()->actions())
+        if (a->text() == entry)
+            a->trigger();
+    QCOMPARE(asked, sbbs);
+    const Keyed keyed = keyedWidgets(sbbs);
+    int sheet1 = 0, others = 0;
+    for (const auto& [key, field] : keyed.fields)
+        if (!field->text().isEmpty())
+            ++(sheetOf(sbbs, field) == 1 ? sheet1 : others);
+    QCOMPARE(sheet1, 0);
+    QCOMPARE(others == 0, whole);
 }
 
 void TestKeptWork::progress()
