@@ -111,6 +111,16 @@ int save()
         loop.exec();
         whole.push_back(all.nsecsElapsed() / 1e6);
     }
+    // From a change to the file written, through the store's own timer.
+    std::vector<double> changeToFile;
+    for (int i = 0; i < 10; ++i) {
+        QEventLoop loop;
+        QObject::connect(&a.store, &learner::WorkStore::saved, &loop, &QEventLoop::quit);
+        clock.restart();
+        field->setText(QStringLiteral("changed %1").arg(i));
+        loop.exec();
+        changeToFile.push_back(clock.nsecsElapsed() / 1e6);
+    }
     field->setText(QStringLiteral("at exit"));
     clock.restart();
     a.store.saveNow();
@@ -118,7 +128,7 @@ int save()
 
     std::printf("file: %lld bytes\n", qlonglong(QFileInfo(a.store.path()).size()));
     std::printf("window set built (complete) %8.2f ms\n", built);
-    std::printf("file read (before 1st paint)%8.2f ms\n", a.loadMs);
+    std::printf("file read                   %8.2f ms (after the first paint)\n", a.loadMs);
     std::printf("restore every worksheet     %8.2f ms (after the first paint)\n", restore);
     std::printf("a change recorded           %8.3f ms median, %.3f ms worst (field set + record)\n",
                 median(keystroke), worst(keystroke));
@@ -127,6 +137,8 @@ int save()
     std::printf("one save, until written     %8.2f ms median, %.2f ms worst (off the GUI thread)\n",
                 median(whole), worst(whole));
     std::printf("save at exit (GUI thread)   %8.2f ms\n", atExit);
+    std::printf("a change until in the file  %8.1f ms median, %.1f ms worst (target: at most 1000 ms)\n",
+                median(changeToFile), worst(changeToFile));
     return 0;
 }
 

@@ -53,8 +53,8 @@ std::vector<WorksheetProgress> progressOf(const std::vector<WorksheetInfo>& work
 QString progressHtml(const std::vector<WorksheetProgress>& progress, const QDateTime& now)
 {
     QString html = QStringLiteral("<h2>Progress</h2><p>Corvalle Lyrabel, %1</p>"
-                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-                                  "<tr><th>Worksheet</th><th>Sheet</th><th>Started</th><th>Latest score</th>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+                                  "<tr><th width=\"30%\">Worksheet</th><th>Sheet</th><th>Started</th><th>Latest score</th>"
                                   "<th>When</th><th>Best score</th><th>When</th></tr>")
                        .arg(QLocale().toString(now.toLocalTime(), QLocale::LongFormat).toHtmlEscaped());
     for (const WorksheetProgress& w : progress) {

@@ -50,12 +50,15 @@ void ProgressWindow::printPreview()
     printer.setDocName(QStringLiteral("Corvalle Lyrabel progress"));
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("progressPreview"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        QTextDocument doc;
-        doc.setHtml(html_);
-        doc.print(target);
-    });
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &ProgressWindow::print);
     dialog.exec();
+}
+
+void ProgressWindow::print(QPrinter* printer)
+{
+    QTextDocument doc;
+    doc.setHtml(html_);
+    doc.print(printer);
 }
 
 }  // namespace learner

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QTextBrowser;
 
 namespace learner {
@@ -19,6 +20,8 @@ public:
     QString html() const { return html_; }
     // The standard print preview, which prints or saves a PDF.
     void printPreview();
+    // The report on `printer`'s pages (what the preview shows and prints).
+    void print(QPrinter* printer);
 
 protected:
     void showEvent(QShowEvent*) override;

@@ -18,6 +18,8 @@ WorkStore::WorkStore(const QString& path, const QSet<QString>& windows, QObject*
 
 WorkStore::~WorkStore()
 {
+    // Whoever listens may be going too.
+    blockSignals(true);
     saveNow();
 }
 

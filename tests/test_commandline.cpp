@@ -16,6 +16,7 @@ private slots:
     void noArgumentsStartTheProgram();
     void oneProgramPerDataFolder_data();
     void oneProgramPerDataFolder();
+    void aStartAfterACrashRuns();
     void noDisplayEndsWithQtsMessageAndNoCrash();
 };
 
@@ -169,6 +170,30 @@ void CommandLineTest::oneProgramPerDataFolder()
     }
     QVERIFY(!QFileInfo::exists(socket));
     QVERIFY(!QFileInfo::exists(first.filePath(QStringLiteral("corvalle-lyrabel/running.lock"))));
+}
+
+void CommandLineTest::aStartAfterACrashRuns()
+{
+    // A program killed outright leaves its lock and socket behind: the next start takes them over.
+    QTemporaryDir data;
+    QProcessEnvironment env = environmentFor(Offscreen);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    const QString socket = data.filePath(QStringLiteral("corvalle-lyrabel/running.socket"));
+    QProcess crashed;
+    crashed.setProcessEnvironment(env);
+    crashed.start(program, {});
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+    crashed.kill();
+    QVERIFY(crashed.waitForFinished(5000));
+    QVERIFY(QFileInfo::exists(socket));
+    QProcess next;
+    next.setProcessEnvironment(env);
+    next.start(program, {});
+    QVERIFY2(!next.waitForFinished(3000), qPrintable("ended at once: " + next.readAllStandardError()));
+    next.terminate();
+    QVERIFY(next.waitForFinished(10000));
+    QCOMPARE(next.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(socket));
 }
 
 void CommandLineTest::noArgumentsStartTheProgram()

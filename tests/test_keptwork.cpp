@@ -13,7 +13,13 @@
 #include "ui/window/pagewindow.h"
 #include "ui/widgets/widgets.h"
 
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -78,6 +84,8 @@ private slots:
     void startOver_data();
     void startOver();
     void undoEndsWithTheNextChange();
+    void pageMenuOffersStartingOver_data();
+    void pageMenuOffersStartingOver();
     void progress();
     void asTheProgramStarts_data();
     void asTheProgramStarts();
@@ -265,6 +273,46 @@ void TestKeptWork::undoEndsWithTheNextChange()
     w->hide();
 }
 
+void TestKeptWork::pageMenuOffersStartingOver_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("sheet") << "Start this sheet over" << false;
+    QTest::newRow("worksheet") << "Start this worksheet over" << true;
+}
+
+void TestKeptWork::pageMenuOffersStartingOver()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, whole);
+    QTemporaryDir dir;
+    Run run(dir.filePath(QStringLiteral("work.json")));
+    run.keeper->restoreAll();
+    for (ui::PageWindow* w : run.set.worksheetsInBookOrder()) {
+        QStringList entries;
+        for (QAction* a : w->pageMenu()->actions())
+            entries << a->text();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Start this sheet over"), QStringLiteral("Start this worksheet over")}));
+    }
+    // The entry asks, on its own window, and clears what it says.
+    ui::PageWindow* sbbs = run.window(QStringLiteral("sbbs"));
+    fillEverything(sbbs);
+    sheetNotebook(sbbs)->select(0);
+    QWidget* asked = nullptr;
+    run.keeper->setConfirm([&](QWidget* on) { asked = on; return true; });
+    for (QAction* a : sbbs->pageMenu()->actions())
+        if (a->text() == entry)
+            a->trigger();
+    QCOMPARE(asked, sbbs);
+    const Keyed keyed = keyedWidgets(sbbs);
+    int sheet1 = 0, others = 0;
+    for (const auto& [key, field] : keyed.fields)
+        if (!field->text().isEmpty())
+            ++(sheetOf(sbbs, field) == 1 ? sheet1 : others);
+    QCOMPARE(sheet1, 0);
+    QCOMPARE(others == 0, whole);
+}
+
 void TestKeptWork::progress()
 {
     QTemporaryDir dir;
@@ -294,6 +342,39 @@ void TestKeptWork::progress()
     // A new check shows while the window is open.
     run.store->recordCheck(QStringLiteral("mcmc"), 1, 3, 4);
     QVERIFY(p->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("3 of 4")));
+
+    // The report as a PDF, as the print preview saves it.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("progress.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    p->print(&printer);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(10000));
+        // Compatibility form: the ligatures of the PDF's text ("ﬀ") as plain letters.
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        for (ui::PageWindow* w : run.set.worksheetsInBookOrder())
+            QVERIFY2(printed.simplified().contains(w->windowTitle()), qPrintable(w->windowTitle() + u'\n' + printed));
+        QVERIFY(printed.contains(QStringLiteral("8 of 9")));
+    }
+
+    // "Print..." opens the standard print preview, not modal to the pages.
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("progressPreview") && top->isVisible()) {
+                previewed = true;
+                top->close();
+            }
+    });
+    p->findChild<QPushButton*>(QStringLiteral("progressPrint"))->click();
+    QVERIFY(previewed);
     p->close();
 }
 

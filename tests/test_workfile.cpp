@@ -245,6 +245,7 @@ void TestWorkFile::badFiles_data()
                                << "larger than" << false;
     QTest::newRow("nested past the parser's limit") << QByteArray(100000, '[') << "could not be read" << false;
     QTest::newRow("unreadable") << file("{}") << "could not be opened" << true;
+    QTest::newRow("a folder in its place") << QByteArray() << "could not be" << true;
 }
 
 void TestWorkFile::badFiles()
@@ -252,13 +253,18 @@ void TestWorkFile::badFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, said);
     QFETCH(bool, unreadable);
-    if (unreadable && geteuid() == 0)
+    const bool folder = QLatin1String(QTest::currentDataTag()) == QLatin1String("a folder in its place");
+    if (unreadable && !folder && geteuid() == 0)
         QSKIP("root reads a file of mode 0000");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("work.json"));
-    writeBytes(path, bytes);
-    if (unreadable)
-        QVERIFY(QFile::setPermissions(path, {}));
+    if (folder) {
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+    } else {
+        writeBytes(path, bytes);
+        if (unreadable)
+            QVERIFY(QFile::setPermissions(path, {}));
+    }
 
     WorkStore store(path, windows);
     QSignalSpy problems(&store, &WorkStore::problem);
@@ -269,9 +275,16 @@ void TestWorkFile::badFiles()
     QVERIFY(store.work() == Work());
     // Moved aside, never deleted, and named in the message.
     QVERIFY(!QFileInfo::exists(path));
-    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("work.json.bad-*")}, QDir::Files);
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("work.json.bad-*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
     QCOMPARE(aside.size(), 1);
     QVERIFY2(text.contains(dir.filePath(aside.front())), qPrintable(text));
+    if (folder) {
+        QVERIFY(QFileInfo::exists(dir.filePath(aside.front() + QStringLiteral("/inside"))));
+        store.setMuted(true);
+        store.saveNow();
+        QCOMPARE(readWorkFile(path, windows).work.muted, true);
+        return;
+    }
     QFile::setPermissions(dir.filePath(aside.front()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile kept(dir.filePath(aside.front()));
     QVERIFY(kept.open(QIODevice::ReadOnly));
