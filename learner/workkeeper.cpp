@@ -253,9 +253,8 @@ QString WorkKeeper::progressReport() const
     std::vector<WorksheetInfo> info;
     for (const Watched& w : windows_) {
         ui::Notebook* sheets = w.restored ? sheetNotebook(w.window) : nullptr;
-        info.push_back({w.window->windowTitle(), w.window->windowTitle(), sheets ? sheets->pageCount() : 1,
+        info.push_back({w.name, w.window->windowTitle(), sheets ? sheets->pageCount() : 1,
                         w.restored ? startedSheets(w) : QSet<int>()});
-        info.back().instance = w.name;
     }
     return progressHtml(progressOf(info, store_->work().checks), QDateTime::currentDateTime());
 }
