@@ -71,8 +71,8 @@ struct ProgramOptions {
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
     QCommandLineOption fresh{QStringLiteral("fresh"),
-                             QStringLiteral("Start with every worksheet empty, and neither read nor keep\n"
-                                            "the learner's work (a guest run, for showing the program).")};
+                             QStringLiteral("A guest run: every worksheet starts empty, and the kept "
+                                            "work is neither read nor written.")};
 };
 
 void addProgramOptions(QCommandLineParser& parser, const ProgramOptions& o)

@@ -186,6 +186,11 @@ int picture(const char* file)
 
 int main(int argc, char* argv[])
 {
+    // It fills and overwrites the kept work: never the user's own.
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) {
+        std::fprintf(stderr, "bench-keptwork: set XDG_DATA_HOME to a folder of its own\n");
+        return 2;
+    }
     ui::prepareFontEnvironment();
     QApplication app(argc, argv);
     ui::installFonts();

@@ -152,7 +152,8 @@ std::pair<QString, int> splitSheet(const QString& s)
 }
 
 // Invalid UTF-8 stops Qt's JSON parser for the whole file; each bad byte
-// becomes a mark instead, and the text holding it is skipped alone.
+// becomes a mark instead, and the text holding it is skipped alone (in such a
+// file, so is a text holding U+FFFD, which cannot be told from a bad byte).
 QByteArray markNonUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -120,10 +120,13 @@ bool WorkKeeper::eventFilter(QObject* watchedObject, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Paint:
-        if (watchedObject == lessonBook_) {
+        // Seen first through the application's filter, before the paint and
+        // before what the paint itself queues (the window set completing the
+        // windows): queued twice, the restoring comes after all of it.
+        if (watchedObject == lessonBook_ && !restoreQueued_) {
+            restoreQueued_ = true;
             lessonBook_->removeEventFilter(this);
-            // After the first paint has reached the screen, like the window set's own completion.
-            QTimer::singleShot(0, this, &WorkKeeper::restoreAll);
+            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &WorkKeeper::restoreAll); });
         }
         break;
     case QEvent::Show:
@@ -250,9 +253,8 @@ QString WorkKeeper::progressReport() const
     std::vector<WorksheetInfo> info;
     for (const Watched& w : windows_) {
         ui::Notebook* sheets = w.restored ? sheetNotebook(w.window) : nullptr;
-        info.push_back({w.window->windowTitle(), w.window->windowTitle(), sheets ? sheets->pageCount() : 1,
+        info.push_back({w.name, w.window->windowTitle(), sheets ? sheets->pageCount() : 1,
                         w.restored ? startedSheets(w) : QSet<int>()});
-        info.back().instance = w.name;
     }
     return progressHtml(progressOf(info, store_->work().checks), QDateTime::currentDateTime());
 }

@@ -74,6 +74,7 @@ private:
     ui::PageWindow* lessonBook_;
     std::vector<Watched> windows_;
     bool applying_ = false;
+    bool restoreQueued_ = false;
     std::function<bool(QWidget*)> confirm_;
     QPointer<ProgressWindow> progress_;
 };

@@ -24,13 +24,15 @@ void TestAtomicSave::killedWhileWriting()
     const QSet<QString> windows{QStringLiteral("sbbs")};
     QRandomGenerator random(20261212);
     int killedMidWay = 0;
-    int previous = -1;  // the state the file held before this round
     constexpr int rounds = 220;
     for (int round = 0; round < rounds; ++round) {
         QProcess helper;
         helper.start(QStringLiteral(SAVE_HELPER), {path});
         QVERIFY(helper.waitForStarted());
-        QTest::qSleep(int(random.bounded(2, 40)));
+        // Killed while it writes, however long it takes to start: after its
+        // first state is written, at a random moment of the next few saves.
+        QVERIFY(helper.waitForReadyRead(20000));
+        QTest::qSleep(int(random.bounded(0, 25)));
         helper.kill();
         QVERIFY(helper.waitForFinished(5000));
         QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
@@ -40,29 +42,21 @@ void TestAtomicSave::killedWhileWriting()
             if (!line.isEmpty())
                 last = line.toInt();
 
+        QVERIFY(last >= 0);
         const ReadResult r = readWorkFile(path, windows);
-        if (r.status == ReadResult::Status::Missing) {
-            QCOMPARE(last, -1);
-            QCOMPARE(previous, -1);
-            continue;
-        }
         QCOMPARE(r.status, ReadResult::Status::Read);
         QCOMPARE(r.skipped, 0);
         const WindowWork w = r.work.windows.value(QStringLiteral("sbbs"));
         bool ok = false;
         const int held = w.fields.value(QStringLiteral("#0")).toInt(&ok);
         QVERIFY(ok);
-        // The old file (before this round's first write), the last written,
-        // or the one whose rename had happened when the kill came.
-        if (last < 0)
-            QVERIFY2(held == previous || held == 0, qPrintable(QStringLiteral("held %1, before %2").arg(held).arg(previous)));
-        else
-            QVERIFY2(held == last || held == last + 1, qPrintable(QStringLiteral("held %1, last %2").arg(held).arg(last)));
+        // The last state written, or the next one if its rename had happened
+        // when the kill came.
+        QVERIFY2(held == last || held == last + 1, qPrintable(QStringLiteral("held %1, last %2").arg(held).arg(last)));
         // Whole: every field belongs to the same state.
         QCOMPARE(w.fields.size(), qsizetype(500));
         QCOMPARE(w.fields.value(QStringLiteral("#499")), QStringLiteral("answer 499 of state %1").arg(held));
         killedMidWay += held != last ? 1 : 0;
-        previous = held;
     }
     // Left-over temporary files of killed saves are cleared by the next program to load.
     const QString folder = dir.filePath(QStringLiteral("corvalle-lyrabel"));
@@ -70,7 +64,7 @@ void TestAtomicSave::killedWhileWriting()
     WorkStore store(path, windows);
     store.load();
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("work.json")});
-    qInfo("%d kills; %d came while a save was on its way; %lld temporary files left by them",
+    qInfo("%d kills; %d came after a state was in place but before it was reported; %lld temporary files left by them",
           rounds, killedMidWay, qlonglong(before.size() - 1));
 }
 
