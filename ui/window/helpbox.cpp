@@ -26,7 +26,17 @@ constexpr KeyHelp keyTable[] = {
     {"Print button",                      "Print the worksheet as it shows, on the default printer"},
     {"Ctrl+P",                            "In a worksheet window: the print preview"},
     {"F1",                                "This help"},
+    {"Mouse press on a key or note",      "Hear it, for as long as the button is held"},
+    {"Ctrl+H",                            "In a chord box: hear the chord typed; in a scale row: the keys ticked"},
+    {"Ctrl+Shift+H",                      "In a chord box or scale row: hear the right chord or scale"},
+    {"Ctrl+M",                            "Sound off or on again"},
 };
+
+std::function<QString()>& statusLine()
+{
+    static std::function<QString()> line;
+    return line;
+}
 
 QString escaped(const char* text)
 {
@@ -34,6 +44,11 @@ QString escaped(const char* text)
 }
 
 }  // namespace
+
+void setHelpStatus(std::function<QString()> status)
+{
+    statusLine() = std::move(status);
+}
 
 std::span<const KeyHelp> helpKeys()
 {
@@ -53,10 +68,11 @@ QString helpText()
                "<p>On a worksheet, type the answers or tick the boxes, select the <i>Answers</i> tab "
                "to check them, and press <i>Print</i> to print the sheet.</p>"
                "<p><b>Keys</b></p>"
-               "<table cellspacing=\"2\" cellpadding=\"2\">%3</table>"
+               "<table cellspacing=\"2\" cellpadding=\"2\">%3</table>%4"
                "<p>Free to copy and share: licensed under the GNU General Public License, "
                "version 3 or (at your option) any later version.</p>")
-        .arg(escaped(applicationTitle), escaped(programVersion), keys);
+        .arg(escaped(applicationTitle), escaped(programVersion), keys,
+             statusLine() ? QStringLiteral("<p>%1</p>").arg(statusLine()().toHtmlEscaped()) : QString());
 }
 
 QMessageBox* showHelpBox(QWidget* window)
@@ -74,6 +90,8 @@ QMessageBox* showHelpBox(QWidget* window)
         if (auto* text = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label")))
             text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 78);
         box->setModal(false);
+    } else {
+        box->setText(helpText());  // the status line may have changed
     }
     box->show();
     box->raise();

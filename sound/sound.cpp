@@ -1,0 +1,114 @@
+// Corvalle Lyrabel — the book's voice.
+#include "sound/sound.h"
+
+#include "sound/listener.h"
+#include "sound/synth.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace sound {
+
+namespace {
+constexpr int maxHoldMs = 3000;
+}
+
+Sound::Sound(QObject* parent) : QObject(parent), listener_(std::make_unique<Listener>(*this)) {}
+
+Sound::~Sound()
+{
+    silence();
+}
+
+void Sound::start(const std::string& soundFont)
+{
+    if (synth_) return;
+    synth_ = std::make_unique<Synth>(Synth::Output::Live, findSoundFont(soundFont));
+    QPointer<Sound> self(this);
+    synth_->start([self] {
+        // Called on the worker thread: report on the GUI thread.
+        if (self) QMetaObject::invokeMethod(self, [self] { if (self) self->reportStart(); }, Qt::QueuedConnection);
+    });
+}
+
+void Sound::reportStart()
+{
+    // A silent machine runs as before: one line, no message box.
+    switch (synth_->state()) {
+    case Synth::State::NoSoundFont:
+        std::fprintf(stderr, "corvalle-lyrabel: no sound: cannot load a General MIDI SoundFont (%s)\n",
+                     synth_->soundFont().empty() ? "none installed" : synth_->soundFont().c_str());
+        break;
+    case Synth::State::NoDevice:
+        std::fprintf(stderr, "corvalle-lyrabel: no sound: no audio device or server (tried PulseAudio and ALSA)\n");
+        break;
+    default: break;
+    }
+    emit started();
+}
+
+void Sound::attach(ui::PageWindow* window) { listener_->attach(window); }
+
+void Sound::setMuted(bool muted)
+{
+    if (muted == muted_) return;
+    muted_ = muted;
+    if (muted) silence();
+    emit mutedChanged(muted);
+}
+
+bool Sound::ready() const { return synth_ && synth_->ready(); }
+
+void Sound::press(int pitch)
+{
+    release();
+    if (muted_ || !ready()) return;
+    synth_->press(pitch, maxHoldMs);
+    held_ = pitch;
+}
+
+void Sound::release()
+{
+    if (held_ >= 0 && synth_) synth_->release(held_);
+    held_ = -1;
+}
+
+void Sound::play(const std::vector<music::TimedNote>& notes)
+{
+    if (muted_ || !ready()) return;
+    synth_->silence();  // one thing at a time: a new request replaces the last
+    synth_->play(notes);
+}
+
+void Sound::playRhythm(const music::Rhythm& rhythm)
+{
+    if (muted_ || !ready()) return;
+    synth_->silence();
+    synth_->play(rhythm.notes);
+    synth_->clicks(rhythm.clicks);
+}
+
+void Sound::silence()
+{
+    held_ = -1;
+    if (synth_) synth_->silence();
+}
+
+QString Sound::status() const
+{
+    if (!synth_) return tr("Sound: starting");
+    switch (synth_->state()) {
+    case Synth::State::Loading: return tr("Sound: starting");
+    case Synth::State::NoSoundFont: return tr("Sound: off (no General MIDI SoundFont could be loaded)");
+    case Synth::State::NoDevice: return tr("Sound: off (no audio device or server)");
+    case Synth::State::Ready: break;
+    }
+    const QString driver = synth_->driverName() == "pulseaudio" ? QStringLiteral("PulseAudio") : QStringLiteral("ALSA");
+    return (muted_ ? tr("Sound: muted (Ctrl+M), through %1, SoundFont %2") : tr("Sound: on, through %1, SoundFont %2"))
+        .arg(driver, QString::fromStdString(synth_->soundFont()));
+}
+
+}  // namespace sound

@@ -1,0 +1,241 @@
+// Corvalle Lyrabel — the synthesizer: one owner of everything FluidSynth.
+#include "sound/synth.h"
+
+#include <alsa/asoundlib.h>
+#include <fluidsynth.h>
+
+#include <QLoggingCategory>
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+Q_LOGGING_CATEGORY(lcFluid, "lyrabel.sound.fluidsynth", QtWarningMsg)
+
+namespace sound {
+
+namespace {
+
+// Channels: keys pressed, timed notes, and the beat's click on the drum channel.
+constexpr int pressChannel = 0, timedChannel = 1, clickChannel = 9;
+constexpr int pianoProgram = 0;   // General MIDI's acoustic grand piano
+constexpr int clickKey = 76;      // hi wood block: a soft, short click
+constexpr short pressVelocity = 90, timedVelocity = 80, clickVelocity = 45;
+
+// FluidSynth's own messages go to Qt's logging, quiet unless asked for
+// (QT_LOGGING_RULES="lyrabel.sound.fluidsynth.debug=true").
+void logToQt(int level, const char* message, void*)
+{
+    if (level <= FLUID_ERR) qCWarning(lcFluid, "%s", message);
+    else qCDebug(lcFluid, "%s", message);
+}
+
+// A driver that fails to open says so through FluidSynth's log; while we try
+// them, that is expected and stays at debug level.
+void logQuietly(int, const char* message, void*) { qCDebug(lcFluid, "%s", message); }
+
+// alsa-lib prints its own complaints on stderr when there is no card; they
+// join FluidSynth's at debug level.
+void alsaToQt(const char* file, int line, const char* function, int, const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    qCDebug(lcFluid, "alsa-lib %s:%d (%s): %s", file, line, function, text);
+}
+
+void routeLog(fluid_log_function_t f)
+{
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, f, nullptr);
+}
+
+}  // namespace
+
+std::string findSoundFont(const std::string& preferred)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!preferred.empty()) return preferred;
+    for (const char* path : {"/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/default-GM.sf2",
+                             "/usr/share/sounds/sf2/TimGM6mb.sf2"})
+        if (fs::is_regular_file(path, ec)) return path;
+    return {};
+}
+
+struct Synth::Parts {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    int font = -1;
+    fluid_sequencer_t* sequencer = nullptr;
+    fluid_seq_id_t synthClient = -1;
+    fluid_seq_id_t pressClient = -1;   // the timed stop of a held key
+    fluid_seq_id_t timedClient = -1;   // chords, scales, rhythms
+    fluid_audio_driver_t* driver = nullptr;
+};
+
+Synth::Synth(Output output, std::string soundFont)
+    : parts_(std::make_unique<Parts>()), output_(output), soundFont_(std::move(soundFont))
+{
+}
+
+Synth::~Synth()
+{
+    if (worker_.joinable()) worker_.join();
+    Parts& p = *parts_;
+    // Reverse order of making: driver first (it calls into the synth), settings last.
+    if (p.driver) delete_fluid_audio_driver(p.driver);
+    if (p.sequencer) delete_fluid_sequencer(p.sequencer);
+    if (p.synth) delete_fluid_synth(p.synth);
+    if (p.settings) delete_fluid_settings(p.settings);
+}
+
+void Synth::start(std::function<void()> done)
+{
+    if (output_ == Output::Offline) {
+        load();
+        if (done) done();
+        return;
+    }
+    worker_ = std::thread([this, done = std::move(done)] {
+        load();
+        if (done) done();
+    });
+}
+
+void Synth::load()
+{
+    routeLog(logToQt);
+    Parts& p = *parts_;
+    p.settings = new_fluid_settings();
+    fluid_settings_setnum(p.settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setint(p.settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(p.settings, "synth.chorus.active", 0);
+    if (output_ == Output::Offline) {
+        fluid_settings_setint(p.settings, "synth.reverb.active", 0);
+    } else {
+        fluid_settings_setnum(p.settings, "synth.reverb.room-size", 0.3);
+        fluid_settings_setnum(p.settings, "synth.reverb.level", 0.25);
+    }
+    // Up to about 12 ms of buffer: 2 periods of 256 frames at 48 kHz.
+    fluid_settings_setint(p.settings, "audio.period-size", 256);
+    fluid_settings_setint(p.settings, "audio.periods", 2);
+    fluid_settings_setint(p.settings, "audio.pulseaudio.adjust-latency", 0);
+    fluid_settings_setstr(p.settings, "audio.pulseaudio.media-role", "music");
+    p.synth = new_fluid_synth(p.settings);
+    if (!p.synth) {
+        state_.store(State::NoSoundFont, std::memory_order_release);
+        return;
+    }
+    p.font = soundFont_.empty() ? FLUID_FAILED : fluid_synth_sfload(p.synth, soundFont_.c_str(), 1);
+    if (p.font == FLUID_FAILED) {
+        state_.store(State::NoSoundFont, std::memory_order_release);
+        return;
+    }
+    for (int channel : {pressChannel, timedChannel})
+        fluid_synth_program_select(p.synth, channel, p.font, 0, pianoProgram);
+
+    p.sequencer = new_fluid_sequencer2(0);  // timed by the synth's sample clock
+    p.synthClient = fluid_sequencer_register_fluidsynth(p.sequencer, p.synth);
+    p.pressClient = fluid_sequencer_register_client(p.sequencer, "press", nullptr, nullptr);
+    p.timedClient = fluid_sequencer_register_client(p.sequencer, "timed", nullptr, nullptr);
+
+    if (output_ == Output::Live) makeDriver();
+    else state_.store(State::Ready, std::memory_order_release);
+}
+
+void Synth::makeDriver()
+{
+    Parts& p = *parts_;
+    const auto began = std::chrono::steady_clock::now();
+    // Never JACK: it may start a server of its own.
+    routeLog(logQuietly);
+    snd_lib_error_set_handler(alsaToQt);
+    for (const char* name : {"pulseaudio", "alsa"}) {
+        fluid_settings_setstr(p.settings, "audio.driver", name);
+        p.driver = new_fluid_audio_driver(p.settings, p.synth);
+        if (p.driver) {
+            driverName_ = name;
+            break;
+        }
+    }
+    routeLog(logToQt);
+    driverMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    state_.store(p.driver ? State::Ready : State::NoDevice, std::memory_order_release);
+}
+
+void Synth::press(int pitch, int maxHoldMs)
+{
+    if (!ready() || pitch < 0 || pitch > music::highestPitch) return;
+    Parts& p = *parts_;
+    fluid_sequencer_remove_events(p.sequencer, p.pressClient, -1, -1);
+    fluid_synth_noteon(p.synth, pressChannel, pitch, pressVelocity);
+    fluid_event_t* stop = new_fluid_event();
+    fluid_event_set_source(stop, p.pressClient);
+    fluid_event_set_dest(stop, p.synthClient);
+    fluid_event_noteoff(stop, pressChannel, static_cast<short>(pitch));
+    fluid_sequencer_send_at(p.sequencer, stop, static_cast<unsigned>(maxHoldMs), 0);
+    delete_fluid_event(stop);
+}
+
+void Synth::release(int pitch)
+{
+    if (!ready() || pitch < 0 || pitch > music::highestPitch) return;
+    fluid_sequencer_remove_events(parts_->sequencer, parts_->pressClient, -1, -1);
+    fluid_synth_noteoff(parts_->synth, pressChannel, pitch);
+}
+
+void Synth::play(const std::vector<music::TimedNote>& notes)
+{
+    if (!ready()) return;
+    Parts& p = *parts_;
+    fluid_event_t* e = new_fluid_event();
+    fluid_event_set_source(e, p.timedClient);
+    fluid_event_set_dest(e, p.synthClient);
+    // One "now" for the whole list, so that its notes keep their spacing.
+    const unsigned now = fluid_sequencer_get_tick(p.sequencer);
+    for (const music::TimedNote& n : notes) {
+        if (n.pitch < 0 || n.pitch > music::highestPitch || n.lengthMs <= 0) continue;
+        fluid_event_note(e, timedChannel, static_cast<short>(n.pitch), timedVelocity,
+                         static_cast<unsigned>(n.lengthMs));
+        fluid_sequencer_send_at(p.sequencer, e, now + static_cast<unsigned>(n.startMs), 1);
+    }
+    delete_fluid_event(e);
+}
+
+void Synth::clicks(const std::vector<int>& atMs)
+{
+    if (!ready()) return;
+    Parts& p = *parts_;
+    fluid_event_t* e = new_fluid_event();
+    fluid_event_set_source(e, p.timedClient);
+    fluid_event_set_dest(e, p.synthClient);
+    const unsigned now = fluid_sequencer_get_tick(p.sequencer);
+    for (const int at : atMs) {
+        fluid_event_note(e, clickChannel, clickKey, clickVelocity, 100);
+        fluid_sequencer_send_at(p.sequencer, e, now + static_cast<unsigned>(at), 1);
+    }
+    delete_fluid_event(e);
+}
+
+void Synth::silence()
+{
+    if (!ready()) return;
+    fluid_sequencer_remove_events(parts_->sequencer, -1, -1, -1);
+    fluid_synth_all_sounds_off(parts_->synth, -1);
+}
+
+std::vector<float> Synth::render(int frames)
+{
+    std::vector<float> left(static_cast<std::size_t>(frames)), right(left.size());
+    if (output_ != Output::Offline || !ready() || frames <= 0) return left;
+    fluid_synth_write_float(parts_->synth, frames, left.data(), 0, 1, right.data(), 0, 1);
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = (left[i] + right[i]) / 2;
+    return left;
+}
+
+}  // namespace sound
