@@ -182,51 +182,70 @@ std::vector<Staff> staffs(const ui::PageWindow& window, const ui::Canvas& canvas
 
 // ------------------------------------------------------------------ heads
 
-// A "#" drawn just before a head raises it.
-bool hasSharp(const std::vector<ui::Canvas::Drawn>& drawn, QRect head, double unscale)
+// Each "#" raises the one head beside it: the nearest whose centre lies
+// within the sign's height, left or right of it (the sheets draw it on
+// either side, even right of a stem).
+std::vector<bool> raisedHeads(const std::vector<ui::Canvas::Drawn>& drawn, const std::vector<QRect>& heads,
+                              double unscale)
 {
+    std::vector<bool> raised(heads.size(), false);
     for (const ui::Canvas::Drawn& d : drawn) {
         const ui::Element& e = d.element;
         if (e.kind != ui::Kind::Label || e.caption != "#") continue;
-        const double x = e.box.x * unscale, y = e.box.y * unscale, right = (e.box.x + e.box.w) * unscale;
-        const double h = e.box.h * unscale;
-        if (right <= head.left() + 2 && right >= head.left() - 16 && y - 4 <= head.center().y() &&
-            y + std::max(h, 12.0) + 4 >= head.center().y() && x < head.left())
-            return true;
+        const double left = e.box.x * unscale, right = (e.box.x + std::max(e.box.w, 8)) * unscale;
+        const double top = e.box.y * unscale, bottom = (e.box.y + std::max(e.box.h, 12)) * unscale;
+        int nearest = -1;
+        double gapOfNearest = 20;
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            const QRect& h = heads[i];
+            const double centre = h.y() + (h.height() - 1) / 2.0;
+            if (centre < top - 2 || centre > bottom + 2) continue;
+            const double gap = std::max({left - (h.x() + h.width()), h.x() - right, 0.0});
+            if (gap < gapOfNearest) { gapOfNearest = gap; nearest = int(i); }
+        }
+        if (nearest >= 0) raised[std::size_t(nearest)] = true;
     }
-    return false;
+    return raised;
 }
 
 void addHeads(const ui::PageWindow& window, const ui::Canvas& canvas, std::vector<Hotspot>& out)
 {
     const double unscale = 96.0 / window.resolution();
     const auto& drawn = canvas.drawn();
-    std::vector<Staff> onCanvas;
-    bool looked = false;
+    std::vector<const ui::Element*> circles;
+    std::vector<QRect> heads;  // design pixels
     for (const ui::Canvas::Drawn& d : drawn) {
         const ui::Element& e = d.element;
         if (e.kind != ui::Kind::Shape || e.form != ui::ShapeForm::Circle) continue;
-        if (!looked) { onCanvas = staffs(window, canvas, unscale); looked = true; }
-        const ui::Rect design{int(std::lround(e.box.x * unscale)), int(std::lround(e.box.y * unscale)),
-                              int(std::lround(e.box.w * unscale)), int(std::lround(e.box.h * unscale))};
-        const double centre = diagrams::headCentreY(design);
-        const QRect head = toQRect(design);
+        circles.push_back(&e);
+        heads.emplace_back(int(std::lround(e.box.x * unscale)), int(std::lround(e.box.y * unscale)),
+                           int(std::lround(e.box.w * unscale)), int(std::lround(e.box.h * unscale)));
+    }
+    if (heads.empty()) return;
+    const std::vector<Staff> onCanvas = staffs(window, canvas, unscale);
+    const std::vector<bool> raised = raisedHeads(drawn, heads, unscale);
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        const QRect& head = heads[i];
+        const double centre = diagrams::headCentreY({head.x(), head.y(), head.width(), head.height()});
         std::optional<int> best;
         double bestOff = 3.0;  // a head lies on its position within a few pixels
         for (const Staff& s : onCanvas) {
             if (!s.area.intersects(head)) continue;
             for (music::Clef clef : {music::Clef::Treble, music::Clef::Bass}) {
                 if (s.clef && *s.clef != clef) continue;
+                // Ledger positions continue the staff's spacing.
+                const double bottom = s.y(clef, 0), step = (s.y(clef, 8) - bottom) / 8;
                 for (int p = -4; p <= 12; ++p) {
-                    const double off = std::abs(s.y(clef, p) - centre);
+                    const double y = p >= 0 && p <= 8 ? s.y(clef, p) : bottom + step * p;
+                    const double off = std::abs(y - centre);
                     if (off < bestOff) {
                         bestOff = off;
-                        best = music::staffPitch(clef, p, hasSharp(drawn, head, unscale));
+                        best = music::staffPitch(clef, p, raised[i]);
                     }
                 }
             }
         }
-        if (best) out.push_back({toQRect(e.box), *best, Hotspot::What::Head});
+        if (best) out.push_back({toQRect(circles[i]->box), *best, Hotspot::What::Head});
     }
 }
 

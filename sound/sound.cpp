@@ -23,10 +23,10 @@ Sound::~Sound()
     silence();
 }
 
-void Sound::start(const std::string& soundFont)
+void Sound::start(const std::string& soundFont, bool offline)
 {
     if (synth_) return;
-    synth_ = std::make_unique<Synth>(Synth::Output::Live, findSoundFont(soundFont));
+    synth_ = std::make_unique<Synth>(offline ? Synth::Output::Offline : Synth::Output::Live, findSoundFont(soundFont));
     QPointer<Sound> self(this);
     synth_->start([self] {
         // Called on the worker thread: report on the GUI thread.

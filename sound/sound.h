@@ -26,7 +26,10 @@ public:
     // Loads the synthesizer on a worker thread (after the first paint); until
     // it is ready, or on a machine without sound, every call plays nothing.
     // `soundFont` empty: the system's General MIDI SoundFont.
-    void start(const std::string& soundFont = {});
+    // `offline`: no driver, the synthesizer is rendered by hand (tests).
+    void start(const std::string& soundFont = {}, bool offline = false);
+    // The synthesizer itself, once started (for measuring what it plays).
+    Synth* engine() const { return synth_.get(); }
     // Presses, Ctrl+H and Ctrl+M in this window play and mute from now on.
     void attach(ui::PageWindow* window);
 

@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -22,6 +23,7 @@ namespace {
 constexpr int pressChannel = 0, timedChannel = 1, clickChannel = 9;
 constexpr int pianoProgram = 0;   // General MIDI's acoustic grand piano
 constexpr int clickKey = 76;      // hi wood block: a soft, short click
+constexpr int releaseEarlyMs = 10;
 constexpr short pressVelocity = 90, timedVelocity = 80, clickVelocity = 45;
 
 // FluidSynth's own messages go to Qt's logging, quiet unless asked for
@@ -114,6 +116,7 @@ void Synth::load()
     p.settings = new_fluid_settings();
     fluid_settings_setnum(p.settings, "synth.sample-rate", sampleRate);
     fluid_settings_setint(p.settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setnum(p.settings, "synth.gain", 0.6);  // FluidSynth's 0.2 is faint with General MIDI pianos
     fluid_settings_setint(p.settings, "synth.chorus.active", 0);
     if (output_ == Output::Offline) {
         fluid_settings_setint(p.settings, "synth.reverb.active", 0);
@@ -200,8 +203,9 @@ void Synth::play(const std::vector<music::TimedNote>& notes)
     const unsigned now = fluid_sequencer_get_tick(p.sequencer);
     for (const music::TimedNote& n : notes) {
         if (n.pitch < 0 || n.pitch > music::highestPitch || n.lengthMs <= 0) continue;
+        // Let go a moment early, so that the same key played next strikes again.
         fluid_event_note(e, timedChannel, static_cast<short>(n.pitch), timedVelocity,
-                         static_cast<unsigned>(n.lengthMs));
+                         static_cast<unsigned>(std::max(n.lengthMs - releaseEarlyMs, 1)));
         fluid_sequencer_send_at(p.sequencer, e, now + static_cast<unsigned>(n.startMs), 1);
     }
     delete_fluid_event(e);
@@ -227,6 +231,11 @@ void Synth::silence()
     if (!ready()) return;
     fluid_sequencer_remove_events(parts_->sequencer, -1, -1, -1);
     fluid_synth_all_sounds_off(parts_->synth, -1);
+}
+
+int Synth::activeVoices() const
+{
+    return ready() ? fluid_synth_get_active_voice_count(parts_->synth) : 0;
 }
 
 std::vector<float> Synth::render(int frames)

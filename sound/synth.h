@@ -52,6 +52,9 @@ public:
     // Every sounding and waiting note stops at once.
     void silence();
 
+    // Voices sounding now (a released note sounds on until its release ends).
+    int activeVoices() const;
+
     // Offline only: the next `frames` frames, mono, at sampleRate.
     std::vector<float> render(int frames);
     static constexpr int sampleRate = 48000;
