@@ -29,18 +29,19 @@ ui::Canvas* canvasOf(QWidget* w)
     return w ? qobject_cast<ui::Canvas*>(w->parentWidget()) : nullptr;
 }
 
-// The key-name label nearest to `centreY` on the canvas, left of `beforeX`.
-std::optional<int> keyLabelNear(const ui::Canvas& canvas, double centreY, int beforeX)
+// The key-name label on the row through `centreY` (within `reach` px) that
+// lies nearest left of `beforeX`: the question a field or a row answers.
+std::optional<int> keyLabelNear(const ui::Canvas& canvas, double centreY, int beforeX, double reach)
 {
     std::optional<int> key;
-    double best = 1e9;
+    int nearestX = std::numeric_limits<int>::min();
     for (const ui::Canvas::Drawn& d : canvas.drawn()) {
         const ui::Element& e = d.element;
-        if (e.kind != ui::Kind::Label || e.box.x >= beforeX) continue;
+        if (e.kind != ui::Kind::Label || e.box.x >= beforeX || e.box.x <= nearestX) continue;
         const auto k = music::keyNumber(e.caption);
-        if (!k) continue;
-        const double off = std::abs(e.box.y + e.box.h / 2.0 - centreY);
-        if (off < best) { best = off; key = k; }
+        if (!k || std::abs(e.box.y + e.box.h / 2.0 - centreY) > reach) continue;
+        nearestX = e.box.x;
+        key = k;
     }
     return key;
 }
@@ -69,7 +70,7 @@ bool playChordField(Sound& sound, ui::PageWindow& window, ui::EditField* field, 
     }
     // The row's question: the chord's first key, written left of the field.
     const QRect g = field->geometry().translated(-canvas->contentShift());
-    const auto root = keyLabelNear(*canvas, g.center().y(), g.x());
+    const auto root = keyLabelNear(*canvas, g.center().y(), g.x(), g.height() / 2.0);
     if (!root) return false;
     sound.play(music::brokenThenTogether(music::chordPitches(*root, *kind)));
     return true;
@@ -103,7 +104,7 @@ bool playScaleRow(Sound& sound, ui::PageWindow& window, ui::TickBox* box, bool r
     const double scale = window.resolution() / 96.0;
     const diagrams::Key& firstKey = keyboard.at(0);
     const double middle = (firstKey.rect.y + firstKey.rect.h / 2.0) * scale;
-    const auto root = keyLabelNear(*canvas, middle, std::numeric_limits<int>::max());
+    const auto root = keyLabelNear(*canvas, middle, std::numeric_limits<int>::max(), 48 * scale);
     if (!root) return false;
     sound.play(music::oneByOne(music::scalePitches(*root)));
     return true;

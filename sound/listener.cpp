@@ -88,7 +88,7 @@ bool Listener::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (ke->key() == Qt::Key_H && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)))
-            return hear(*w, QApplication::focusWidget(), mods & Qt::ShiftModifier);
+            return hear(*w, static_cast<QWidget*>(watched), mods & Qt::ShiftModifier);
         break;
     }
     case QEvent::Hide:

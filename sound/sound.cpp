@@ -65,6 +65,7 @@ bool Sound::ready() const { return synth_ && synth_->ready(); }
 void Sound::press(int pitch)
 {
     release();
+    lastPlayed_ = {{pitch, 0, maxHoldMs}};
     if (muted_ || !ready()) return;
     synth_->press(pitch, maxHoldMs);
     held_ = pitch;
@@ -78,6 +79,7 @@ void Sound::release()
 
 void Sound::play(const std::vector<music::TimedNote>& notes)
 {
+    lastPlayed_ = notes;
     if (muted_ || !ready()) return;
     synth_->silence();  // one thing at a time: a new request replaces the last
     synth_->play(notes);
@@ -85,6 +87,7 @@ void Sound::play(const std::vector<music::TimedNote>& notes)
 
 void Sound::playRhythm(const music::Rhythm& rhythm)
 {
+    lastPlayed_ = rhythm.notes;
     if (muted_ || !ready()) return;
     synth_->silence();
     synth_->play(rhythm.notes);

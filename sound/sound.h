@@ -44,6 +44,10 @@ public:
     // Stops every sounding and waiting note at once.
     void silence();
 
+    // What play() or playRhythm() was last asked to play, muted or not
+    // (the pitch of a press: press()'s); for those who show or check it.
+    const std::vector<music::TimedNote>& lastPlayed() const { return lastPlayed_; }
+
     // One line for the help box: whether sound is on, its driver and SoundFont.
     QString status() const;
     bool ready() const;
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<Listener> listener_;
     bool muted_ = false;
     int held_ = -1;
+    std::vector<music::TimedNote> lastPlayed_;
 };
 
 }  // namespace sound
