@@ -1,17 +1,21 @@
 // Corvalle Lyrabel — Ctrl+H and Ctrl+Shift+H in the worksheets.
 //
-// Sections: reading the sheet · chord sheets · scale sheets
+// Sections: reading the sheet · chord sheets · scale sheets · beat sheets ·
+//           the Chord Workpage · presses on the lesson pages
 #include "sound/hear.h"
 
 #include "diagrams/keyboard.h"
 #include "diagrams/pitchrules.h"
+#include "sound/glyphs.h"
 #include "sound/hotspots.h"
 #include "sound/sound.h"
 #include "ui/widgets/widgets.h"
 #include "ui/window/pagewindow.h"
 
+#include <QPoint>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -110,12 +114,148 @@ bool playScaleRow(Sound& sound, ui::PageWindow& window, ui::TickBox* box, bool r
     return true;
 }
 
+// ------------------------------------------------------------ beat sheets
+
+// A beat sheet's field asks about the note just left of it: that note's
+// length, at 60 quarter notes a minute, with the beat clicked.
+bool playBeatField(Sound& sound, ui::PageWindow& window, ui::EditField* field)
+{
+    ui::Canvas* canvas = canvasOf(field);
+    if (window.instance() != "sbbs" || !canvas) return false;
+    const QRect g = field->geometry().translated(-canvas->contentShift());
+    const Glyph* nearest = nullptr;
+    for (const Glyph& glyph : glyphs(*canvas, window.resolution()))
+        if (glyph.head.right() <= g.left() && g.left() - glyph.head.right() < 3 * g.height() &&
+            glyph.area.top() <= g.bottom() && glyph.area.bottom() >= g.top() &&
+            (!nearest || glyph.head.right() > nearest->head.right()))
+            nearest = &glyph;
+    if (!nearest) return false;
+    sound.playRhythm(music::rhythm({{nearest->value, nearest->rest}}, rhythmPitch));
+    return true;
+}
+
+// ------------------------------------------------------- the Chord Workpage
+
+// The chord written above the caret: the heads in the column nearest the
+// caret, on both staffs, rising.
+bool playWrittenChord(Sound& sound, ui::PageWindow& window, ui::EditField* field)
+{
+    ui::Canvas* canvas = canvasOf(field);
+    if (window.instance() != "ChordWorkpage" || !canvas) return false;
+    const int caretX = field->geometry().x() + field->cursorRect().center().x() - canvas->contentShift().x();
+    std::vector<Hotspot> heads;
+    for (const Hotspot& h : hotspots(window, *canvas))
+        if (h.what == Hotspot::What::Head) heads.push_back(h);
+    if (heads.empty()) return false;
+    const auto distance = [caretX](const Hotspot& h) { return std::abs(h.rect.center().x() - caretX); };
+    const Hotspot& nearest = *std::min_element(heads.begin(), heads.end(),
+                                               [&](const Hotspot& a, const Hotspot& b) { return distance(a) < distance(b); });
+    std::vector<int> pitches;
+    for (const Hotspot& h : heads)
+        if (std::abs(h.rect.center().x() - nearest.rect.center().x()) <= 2 * nearest.rect.width())
+            pitches.push_back(h.pitch);
+    std::sort(pitches.begin(), pitches.end());
+    pitches.erase(std::unique(pitches.begin(), pitches.end()), pitches.end());
+    sound.play(music::brokenThenTogether(pitches));
+    return true;
+}
+
+// --------------------------------------------- presses on the lesson pages
+
+enum LessonPage { Beats = 2, Major = 7, MinorSeventh = 11, Scale = 13 };
+
+// The keys carrying a red key name on keyboard `keyboard`, left to right.
+std::vector<const Hotspot*> namedKeys(const ui::Canvas& canvas, const std::vector<Hotspot>& spots, int keyboard)
+{
+    std::vector<const Hotspot*> keys;
+    for (const ui::Canvas::Drawn& d : canvas.drawn()) {
+        if (d.element.kind != ui::Kind::Label || d.background != ui::red || !music::keyNumber(d.element.caption))
+            continue;
+        // A white key's name overhangs the key's lower edge: its top corner lies on the key.
+        const QPoint centre(d.element.box.x + 2, d.element.box.y + 2);
+        for (const Hotspot& h : spots)
+            if (h.what == Hotspot::What::Key && h.keyboard == keyboard && h.rect.contains(centre) &&
+                std::find(keys.begin(), keys.end(), &h) == keys.end())
+                keys.push_back(&h);
+    }
+    std::sort(keys.begin(), keys.end(), [](const Hotspot* a, const Hotspot* b) { return a->pitch < b->pitch; });
+    return keys;
+}
+
+// The keyboard a caption stands under, within `reach` px: the one whose keys span its centre.
+int keyboardAbove(const std::vector<Hotspot>& spots, QPoint captionCentre, int reach)
+{
+    int best = -1, bestGap = reach;
+    for (const Hotspot& h : spots) {
+        if (h.what != Hotspot::What::Key || captionCentre.x() < h.rect.left() || captionCentre.x() > h.rect.right())
+            continue;
+        const int gap = captionCentre.y() - h.rect.bottom();
+        if (gap > 0 && gap < bestGap) { bestGap = gap; best = h.keyboard; }
+    }
+    return best;
+}
+
+bool playChordCaption(Sound& sound, const ui::Canvas& canvas, QPoint at, const std::vector<Hotspot>& spots)
+{
+    for (const ui::Canvas::Drawn& d : canvas.drawn()) {
+        const ui::Element& e = d.element;
+        const QRect box(e.box.x, e.box.y, e.box.w, e.box.h);
+        // A caption names its chord's first key, just under the keyboard.
+        const std::string first = e.caption.substr(0, e.caption.find(' '));
+        if (e.kind != ui::Kind::Label || !box.contains(at) || !music::keyNumber(first)) continue;
+        const int keyboard = keyboardAbove(spots, box.center(), box.height() * 3);
+        std::vector<int> pitches;
+        for (const Hotspot* k : namedKeys(canvas, spots, keyboard)) pitches.push_back(k->pitch);
+        if (pitches.empty()) return false;
+        sound.play(music::brokenThenTogether(pitches));
+        return true;
+    }
+    return false;
+}
+
+bool playMarkedScale(Sound& sound, const ui::Canvas& canvas, QPoint at, const std::vector<Hotspot>& spots)
+{
+    const Hotspot* key = hotspotAt(spots, at);
+    if (!key || key->what != Hotspot::What::Key) return false;
+    const std::vector<const Hotspot*> marked = namedKeys(canvas, spots, key->keyboard);
+    if (marked.empty() || marked.front()->pitch != key->pitch) return false;
+    // The major scale from the key pressed, as the page marks it.
+    std::vector<int> pitches = music::scalePitches(key->pitch % 12);
+    const int shift = key->pitch - pitches.front();
+    for (int& p : pitches) p += shift;
+    sound.play(music::oneByOne(pitches));
+    return true;
+}
+
+bool playBeatGlyph(Sound& sound, const ui::PageWindow& window, const ui::Canvas& canvas, QPoint at)
+{
+    for (const Glyph& g : glyphs(canvas, window.resolution()))
+        if (g.area.adjusted(-2, -2, 2, 2).contains(at)) {
+            sound.playRhythm(music::rhythm({{g.value, g.rest}}, rhythmPitch));
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
+
+bool playOnPress(Sound& sound, ui::PageWindow& window, const ui::Canvas& canvas, QPoint at,
+                 Qt::KeyboardModifiers modifiers, const std::vector<Hotspot>& spots)
+{
+    if (window.instance() != "LessonBook") return false;
+    const int page = notebookPage(canvas);
+    if (page >= Major && page <= MinorSeventh) return playChordCaption(sound, canvas, at, spots);
+    if (page == Scale && (modifiers & Qt::ShiftModifier)) return playMarkedScale(sound, canvas, at, spots);
+    if (page == Beats) return playBeatGlyph(sound, window, canvas, at);
+    return false;
+}
 
 bool playFocused(Sound& sound, ui::PageWindow& window, QWidget* focus, bool right)
 {
     if (!focus || focus->window() != &window) return false;
-    if (auto* field = qobject_cast<ui::EditField*>(focus)) return playChordField(sound, window, field, right);
+    if (auto* field = qobject_cast<ui::EditField*>(focus))
+        return playChordField(sound, window, field, right) || (!right && playBeatField(sound, window, field)) ||
+               (!right && playWrittenChord(sound, window, field));
     if (auto* box = qobject_cast<ui::TickBox*>(focus)) return playScaleRow(sound, window, box, right);
     return false;
 }

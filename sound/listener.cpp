@@ -53,7 +53,7 @@ bool Listener::pressed(ui::PageWindow& window, ui::Canvas& canvas, QPoint at, Qt
 {
     const auto& spots = spotsOf(window, canvas);
     const QPoint content = at - canvas.contentShift();
-    (void)mods;
+    if (playOnPress(sound_, window, canvas, content, mods, spots)) return true;
     const Hotspot* hit = hotspotAt(spots, content);
     if (!hit) return false;
     sound_.press(hit->pitch);

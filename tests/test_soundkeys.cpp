@@ -2,6 +2,7 @@
 // Ctrl+H, Ctrl+Shift+H and Ctrl+M replayed on the real windows, with the real
 // synthesizer (rendered offline, so no sound device is needed).
 #include "support.h"
+#include "pitchmeter.h"
 
 #include "diagrams/pitchrules.h"
 #include "sound/hotspots.h"
@@ -11,10 +12,22 @@
 #include <QSignalSpy>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <random>
 
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(music::ChordKind)
+
+namespace music {
+// Shown when a comparison fails: "60@0+400 64@400+400 ...".
+char* toString(const std::vector<TimedNote>& notes)
+{
+    QByteArray text;
+    for (const TimedNote& n : notes) text += QByteArray::number(n.pitch) + '@' + QByteArray::number(n.startMs) + '+' + QByteArray::number(n.lengthMs) + ' ';
+    return qstrdup(text.isEmpty() ? "(nothing)" : text.constData());
+}
+}  // namespace music
 
 namespace {
 
@@ -55,6 +68,15 @@ private slots:
     void ctrlHInAChordBox();
     void rightChordOfEveryRow();
     void ctrlHInAScaleRow();
+    void chordCaptionPlaysItsExample_data();
+    void chordCaptionPlaysItsExample();
+    void shiftOnTheFirstMarkedKeyPlaysTheScale_data();
+    void shiftOnTheFirstMarkedKeyPlaysTheScale();
+    void beatGlyphsPlayTheirLength_data();
+    void beatGlyphsPlayTheirLength();
+    void wholeRestClicksFourBeats();
+    void beatSheetFieldsPlayTheirNote();
+    void chordWorkpagePlaysTheChordAboveTheCaret();
     void hidingAWindowSilences();
     void thousandPressesLeaveNothingSounding();
 
@@ -277,6 +299,177 @@ void TestSoundKeys::ctrlHInAScaleRow()
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         QVERIFY(!box->isChecked());
     }
+}
+
+// A drawn label of a canvas by its text (and background, if given).
+static QRect labelBox(const ui::Canvas* c, const QString& text, std::optional<ui::Colour> background = {})
+{
+    for (const ui::Canvas::Drawn& d : c->drawn())
+        if (d.element.kind == ui::Kind::Label && QString::fromStdString(d.element.caption) == text &&
+            (!background || d.background == *background))
+            return QRect(d.element.box.x, d.element.box.y, d.element.box.w, d.element.box.h);
+    return {};
+}
+
+void TestSoundKeys::chordCaptionPlaysItsExample_data()
+{
+    using K = music::ChordKind;
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<music::ChordKind>("kind");
+    QTest::newRow("C major")      << 7  << "C major chord"  << "C"  << K::Major;
+    QTest::newRow("C# major")     << 7  << "C# major chord" << "C#" << K::Major;
+    QTest::newRow("D minor")      << 8  << "D minor chord"  << "D"  << K::Minor;
+    QTest::newRow("D# minor")     << 8  << "D# minor chord" << "D#" << K::Minor;
+    QTest::newRow("C 7th")        << 9  << "C 7th chord"    << "C"  << K::Seventh;
+    QTest::newRow("C major 7th")  << 10 << "C major 7th"    << "C"  << K::MajorSeventh;
+    QTest::newRow("D major 7th")  << 10 << "D major 7th"    << "D"  << K::MajorSeventh;
+    QTest::newRow("C minor 7th")  << 11 << "C Minor 7th"    << "C"  << K::MinorSeventh;
+    QTest::newRow("D# minor 7th") << 11 << "D# Minor 7th"   << "D#" << K::MinorSeventh;
+}
+
+void TestSoundKeys::chordCaptionPlaysItsExample()
+{
+    QFETCH(int, page);
+    QFETCH(QString, caption);
+    QFETCH(QString, root);
+    QFETCH(music::ChordKind, kind);
+    ui::PageWindow* book = windows_->lessonBook();
+    show(book, page);
+    ui::Canvas* c = pageCanvas(book, page);
+    const QRect box = labelBox(c, caption);
+    QVERIFY(!box.isNull());
+    sound_->play({});
+    QTest::mouseClick(c, Qt::LeftButton, {}, box.center());
+    // The example as drawn agrees with the chord rule, broken then together.
+    QCOMPARE(sound_->lastPlayed(), music::brokenThenTogether(music::chordPitches(*music::keyNumber(root.toStdString()), kind)));
+}
+
+void TestSoundKeys::shiftOnTheFirstMarkedKeyPlaysTheScale_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<std::vector<int>>("pitches");
+    // Keyboard 1 runs C4..B6: its marked C is the second C (C5); keyboard 2's F# is F#4.
+    QTest::newRow("C scale")         << "C"  << true  << std::vector<int>{72, 74, 76, 77, 79, 81, 83, 84};
+    QTest::newRow("F# scale")        << "F#" << true  << std::vector<int>{66, 68, 70, 71, 73, 75, 77, 78};
+    QTest::newRow("no Shift: a key") << "F#" << false << std::vector<int>{66};
+}
+
+void TestSoundKeys::shiftOnTheFirstMarkedKeyPlaysTheScale()
+{
+    QFETCH(QString, mark);
+    QFETCH(bool, shift);
+    QFETCH(std::vector<int>, pitches);
+    ui::PageWindow* book = windows_->lessonBook();
+    show(book, 13);
+    ui::Canvas* c = pageCanvas(book, 13);
+    const QRect box = labelBox(c, mark, ui::red);
+    QVERIFY(!box.isNull());
+    QTest::mousePress(c, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, box.center());
+    QTest::mouseRelease(c, Qt::LeftButton, {}, box.center());
+    if (shift) QCOMPARE(sound_->lastPlayed(), music::oneByOne(pitches));
+    else QCOMPARE(sound_->lastPlayed().front().pitch, pitches.front());
+}
+
+Q_DECLARE_METATYPE(music::NoteValue)
+
+void TestSoundKeys::beatGlyphsPlayTheirLength_data()
+{
+    using V = music::NoteValue;
+    QTest::addColumn<QPoint>("at");  // on the Beats page, as the chart places the glyphs
+    QTest::addColumn<music::NoteValue>("value");
+    QTest::addColumn<bool>("rest");
+    QTest::newRow("sixteenth note") << QPoint(70, 176)  << V::Sixteenth << false;
+    QTest::newRow("eighth note")    << QPoint(182, 176) << V::Eighth    << false;
+    QTest::newRow("eighth's flag")  << QPoint(210, 128) << V::Eighth    << false;
+    QTest::newRow("quarter note")   << QPoint(298, 176) << V::Quarter   << false;
+    QTest::newRow("half note")      << QPoint(419, 177) << V::Half      << false;
+    QTest::newRow("whole note")     << QPoint(533, 175) << V::Whole     << false;
+    QTest::newRow("quarter rest")   << QPoint(299, 107) << V::Quarter   << true;
+    QTest::newRow("eighth rest")    << QPoint(185, 99)  << V::Eighth    << true;
+    QTest::newRow("sixteenth rest") << QPoint(85, 99)   << V::Sixteenth << true;
+    QTest::newRow("whole rest")     << QPoint(525, 95)  << V::Whole     << true;
+    QTest::newRow("half rest")      << QPoint(425, 87)  << V::Half      << true;
+}
+
+void TestSoundKeys::beatGlyphsPlayTheirLength()
+{
+    QFETCH(QPoint, at);
+    QFETCH(music::NoteValue, value);
+    QFETCH(bool, rest);
+    ui::PageWindow* book = windows_->lessonBook();
+    show(book, 2);
+    ui::Canvas* c = pageCanvas(book, 2);
+    sound_->play({{60, 0, 10}});
+    QTest::mouseClick(c, Qt::LeftButton, {}, at);
+    if (rest) {
+        // A rest: no note, only the beat's click.
+        QVERIFY(sound_->lastPlayed().empty());
+        sound_->engine()->render(rate / 50);
+        QVERIFY(sound_->engine()->activeVoices() > 0);
+    } else {
+        QCOMPARE(sound_->lastPlayed(), (std::vector<music::TimedNote>{{72, 0, music::lengthMs(value)}}));
+    }
+}
+
+void TestSoundKeys::wholeRestClicksFourBeats()
+{
+    // Rendered and measured: one click a second, four of them.
+    ui::PageWindow* book = windows_->lessonBook();
+    show(book, 2);
+    sound_->engine()->render(rate * 2);
+    QTest::mouseClick(pageCanvas(book, 2), Qt::LeftButton, {}, QPoint(525, 95));
+    const std::vector<float> s = sound_->engine()->render(rate * 4);
+    const std::vector<int> clicks = testing::onsets(s, rate, 0.2);
+    QCOMPARE(clicks.size(), std::size_t(4));
+    for (std::size_t i = 0; i < clicks.size(); ++i)
+        QVERIFY2(std::abs(clicks[i] - int(i) * 1000) <= 10, qPrintable(QString::number(clicks[i])));
+}
+
+void TestSoundKeys::beatSheetFieldsPlayTheirNote()
+{
+    // Every field of the three beat sheets plays the note it asks about, as a
+    // screen reader names it ("..., a half note, sheet 1").
+    const std::map<QString, music::NoteValue> values{
+        {"whole", music::NoteValue::Whole}, {"half", music::NoteValue::Half}, {"quarter", music::NoteValue::Quarter},
+        {"eighth", music::NoteValue::Eighth}, {"sixteenth", music::NoteValue::Sixteenth}};
+    ui::PageWindow* w = windows_->window("sbbs");
+    show(w, -1);
+    int fields = 0;
+    for (auto* field : w->findChildren<ui::EditField*>()) {
+        if (!field->objectName().contains(QStringLiteral("answer"))) continue;
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier);
+        const QString spoken = field->accessibleName();
+        const QString word = spoken.section(QStringLiteral(", a "), 1).section(u' ', 0, 0);
+        QVERIFY2(values.count(word), qPrintable(spoken));
+        QVERIFY2(sound_->lastPlayed() == (std::vector<music::TimedNote>{{72, 0, music::lengthMs(values.at(word))}}),
+                 qPrintable(spoken + QStringLiteral(": ") + QString::fromLatin1(music::toString(sound_->lastPlayed()))));
+        QVERIFY(field->text().isEmpty());
+        ++fields;
+    }
+    QVERIFY(fields > 40);
+    w->hide();
+}
+
+void TestSoundKeys::chordWorkpagePlaysTheChordAboveTheCaret()
+{
+    // Chord 1 is G E on the treble staff and B G on the bass staff; chord 5
+    // C F over D B#: E minor and, with the sharp, a chord of B#.
+    ui::PageWindow* w = windows_->window("ChordWorkpage");
+    show(w, -1);
+    auto* field = testing::child<ui::EditField>(w, QStringLiteral("notesField"));
+    field->setFocus();
+    field->setText(QString(300, u' '));
+    field->setCursorPosition(0);
+    QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(sound_->lastPlayed(), music::brokenThenTogether({43, 47, 64, 67}));
+    field->setCursorPosition(field->positionAt(QPoint(368, 10)));
+    QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(sound_->lastPlayed(), music::brokenThenTogether({48, 50, 65, 72}));
+    field->setText(QStringLiteral("GBEB"));
 }
 
 void TestSoundKeys::hidingAWindowSilences()
