@@ -168,6 +168,7 @@ void Synth::makeDriver()
     }
     routeLog(logToQt);
     driverMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    qCDebug(lcFluid, "audio driver: %s after %.1f ms", p.driver ? driverName_.c_str() : "none", driverMs_);
     state_.store(p.driver ? State::Ready : State::NoDevice, std::memory_order_release);
 }
 
