@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 Q_LOGGING_CATEGORY(lcFluid, "lyrabel.sound.fluidsynth", QtWarningMsg)
@@ -26,17 +27,31 @@ constexpr int clickKey = 76;      // hi wood block: a soft, short click
 constexpr int releaseEarlyMs = 10;
 constexpr short pressVelocity = 90, timedVelocity = 80, clickVelocity = 45;
 
+// Set when the sound server went away under the driver (its thread then ends):
+// the next note makes the driver again.
+std::atomic<bool> driverLost{false};
+
+bool tellsDriverLost(const char* message)
+{
+    return std::strncmp(message, "Error writing to PulseAudio connection", 38) == 0;
+}
+
 // FluidSynth's own messages go to Qt's logging, quiet unless asked for
 // (QT_LOGGING_RULES="lyrabel.sound.fluidsynth.debug=true").
 void logToQt(int level, const char* message, void*)
 {
+    if (tellsDriverLost(message)) driverLost.store(true);
     if (level <= FLUID_ERR) qCWarning(lcFluid, "%s", message);
     else qCDebug(lcFluid, "%s", message);
 }
 
 // A driver that fails to open says so through FluidSynth's log; while we try
 // them, that is expected and stays at debug level.
-void logQuietly(int, const char* message, void*) { qCDebug(lcFluid, "%s", message); }
+void logQuietly(int, const char* message, void*)
+{
+    if (tellsDriverLost(message)) driverLost.store(true);
+    qCDebug(lcFluid, "%s", message);
+}
 
 // alsa-lib prints its own complaints on stderr when there is no card; they
 // join FluidSynth's at debug level.
@@ -154,6 +169,7 @@ void Synth::load()
 void Synth::makeDriver()
 {
     Parts& p = *parts_;
+    driverLost.store(false);
     const auto began = std::chrono::steady_clock::now();
     // Never JACK: it may start a server of its own.
     routeLog(logQuietly);
@@ -172,9 +188,25 @@ void Synth::makeDriver()
     state_.store(p.driver ? State::Ready : State::NoDevice, std::memory_order_release);
 }
 
+void Synth::remakeLostDriver()
+{
+    if (output_ != Output::Live || !driverLost.load()) return;
+    Parts& p = *parts_;
+    if (p.driver) delete_fluid_audio_driver(p.driver);  // its thread has ended
+    p.driver = nullptr;
+    fluid_synth_all_sounds_off(p.synth, -1);
+    makeDriver();
+    if (!p.driver) {
+        // Still no server: the synth plays on unheard, and the next note tries again.
+        driverLost.store(true);
+        state_.store(State::Ready, std::memory_order_release);
+    }
+}
+
 void Synth::press(int pitch, int maxHoldMs)
 {
     if (!ready() || pitch < 0 || pitch > music::highestPitch) return;
+    remakeLostDriver();
     Parts& p = *parts_;
     fluid_sequencer_remove_events(p.sequencer, p.pressClient, -1, -1);
     fluid_synth_noteon(p.synth, pressChannel, pitch, pressVelocity);
@@ -196,6 +228,7 @@ void Synth::release(int pitch)
 void Synth::play(const std::vector<music::TimedNote>& notes)
 {
     if (!ready()) return;
+    remakeLostDriver();
     Parts& p = *parts_;
     fluid_event_t* e = new_fluid_event();
     fluid_event_set_source(e, p.timedClient);

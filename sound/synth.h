@@ -62,6 +62,8 @@ public:
 private:
     void load();
     void makeDriver();
+    // The server went away under the driver: make it again (PulseAudio, then ALSA).
+    void remakeLostDriver();
     struct Parts;
     std::unique_ptr<Parts> parts_;
     Output output_;

@@ -5,6 +5,7 @@
 # of its own (own runtime folder, a null sink): pressing two keys of the
 # Keyboard Info page is recorded from the sink's monitor and their pitches are
 # measured (C4 and F#4, within 20 cents); after Ctrl+M a press stays silent.
+# Then the server is stopped and started again: the next press is heard.
 # Everything started here is stopped again, also on failure.
 # Usage: e2e_sound.sh PROGRAM MEASURE-PITCH   (exit 77 = skipped)
 set -uo pipefail
@@ -109,6 +110,29 @@ press $((318 + 12)) $((52 + 60))    # F#4
 xdotool key ctrl+m; sleep 0.2
 press $((142 + 16)) $((52 + 140))   # muted: nothing
 kill -INT "$recorder"; wait "$recorder" 2>/dev/null
+xdotool key ctrl+m; sleep 0.2
+
+# The server goes away and comes back: the next press makes the driver again.
+start_pulse() {
+    pulseaudio --daemonize=yes -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$work/pulse.log" \
+        --load="module-null-sink sink_name=test rate=48000" --load=module-native-protocol-unix 2>>"$work/pulse.log" \
+        || fail "PulseAudio did not start"
+    for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+    pactl info >/dev/null 2>&1 || fail "PulseAudio does not answer"
+}
+pulseaudio -k
+for _ in $(seq 1 50); do [ -e "$pulse_runtime/pulse/pid" ] || break; sleep 0.1; done
+sleep 0.5
+kill -0 "$app" 2>/dev/null || fail "the program ended when the sound server went away"
+press $((142 + 16)) $((52 + 140))   # into the void: the driver finds its server gone
+start_pulse
+parecord -d test.monitor --rate=48000 --channels=1 --format=s16le --file-format=wav "$work/again.wav" &
+recorder=$!
+pids+=($recorder)
+sleep 0.5
+press $((318 + 12)) $((52 + 60))    # F#4, through a new driver
+kill -INT "$recorder"; wait "$recorder" 2>/dev/null
+kill -0 "$app" 2>/dev/null || fail "the program ended"
 
 "$measure" "$work/recording.wav" >"$work/measured.log" 2>&1 || fail "nothing measured"
 cat "$work/measured.log"
@@ -121,4 +145,9 @@ check() {  # line expected-hz name
 }
 check 1 261.63 C4 || fail "the first key did not sound C4"
 check 2 369.99 "F#4" || fail "the black key did not sound F#4"
+"$measure" "$work/again.wav" >"$work/again.log" 2>&1 || fail "nothing heard after the server came back"
+cat "$work/again.log"
+[ "$(wc -l <"$work/again.log")" -eq 1 ] || fail "expected one note after the server came back"
+cp "$work/again.log" "$work/measured.log"
+check 1 369.99 "F#4 after the server came back" || fail "F#4 not heard after the server came back"
 echo "PASS"
