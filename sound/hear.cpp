@@ -237,6 +237,8 @@ bool playBeatGlyph(Sound& sound, const ui::PageWindow& window, const ui::Canvas&
     return false;
 }
 
+bool playLessonPage(Sound& sound, ui::PageWindow& window, bool right);
+
 }  // namespace
 
 bool playOnPress(Sound& sound, ui::PageWindow& window, const ui::Canvas& canvas, QPoint at,
@@ -250,9 +252,51 @@ bool playOnPress(Sound& sound, ui::PageWindow& window, const ui::Canvas& canvas,
     return false;
 }
 
+namespace {
+
+// From the keyboard, on a lesson page: Ctrl+H plays the page's first example
+// (left chord, the scale of keyboard 1, the chart's notes), Ctrl+Shift+H its
+// second (right chord, keyboard 2's scale, the chart's rests).
+bool playLessonPage(Sound& sound, ui::PageWindow& window, bool right)
+{
+    auto* tabs = window.findChild<ui::Notebook*>(QStringLiteral("LessonTabs"));
+    if (window.instance() != "LessonBook" || !tabs || tabs->currentIndex() < 0) return false;
+    const int page = tabs->currentIndex();
+    const ui::Canvas& canvas = *tabs->page(page);
+    const std::vector<Hotspot> spots = hotspots(window, canvas);
+    const int keyboard = right ? 1 : 0;
+    if (page >= Major && page <= MinorSeventh) {
+        std::vector<int> pitches;
+        for (const Hotspot* k : namedKeys(canvas, spots, keyboard)) pitches.push_back(k->pitch);
+        if (pitches.empty()) return false;
+        sound.play(music::brokenThenTogether(pitches));
+        return true;
+    }
+    if (page == Scale) {
+        const std::vector<const Hotspot*> marked = namedKeys(canvas, spots, keyboard);
+        return !marked.empty() && playMarkedScale(sound, canvas, marked.front()->rect.center(), spots);
+    }
+    if (page == Beats) {
+        std::vector<Glyph> row;
+        for (const Glyph& g : glyphs(canvas, window.resolution()))
+            if (g.rest == right) row.push_back(g);
+        // Left to right, as the chart reads.
+        std::sort(row.begin(), row.end(), [](const Glyph& a, const Glyph& b) { return a.head.x() < b.head.x(); });
+        std::vector<music::Beat> beats;
+        for (const Glyph& g : row) beats.push_back({g.value, g.rest});
+        if (beats.empty()) return false;
+        sound.playRhythm(music::rhythm(beats, rhythmPitch));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool playFocused(Sound& sound, ui::PageWindow& window, QWidget* focus, bool right)
 {
     if (!focus || focus->window() != &window) return false;
+    if (window.instance() == "LessonBook") return playLessonPage(sound, window, right);
     if (auto* field = qobject_cast<ui::EditField*>(focus))
         return playChordField(sound, window, field, right) || (!right && playBeatField(sound, window, field)) ||
                (!right && playWrittenChord(sound, window, field));

@@ -109,7 +109,10 @@ QString Sound::status() const
     case Synth::State::NoDevice: return tr("Sound: off (no audio device or server)");
     case Synth::State::Ready: break;
     }
-    const QString driver = synth_->driverName() == "pulseaudio" ? QStringLiteral("PulseAudio") : QStringLiteral("ALSA");
+    const std::string name = synth_->driverName();
+    const QString driver = name == "pulseaudio" ? QStringLiteral("PulseAudio")
+                           : name == "alsa"     ? QStringLiteral("ALSA")
+                                                : tr("no audio output");
     return (muted_ ? tr("Sound: muted (Ctrl+M), through %1, SoundFont %2") : tr("Sound: on, through %1, SoundFont %2"))
         .arg(driver, QString::fromStdString(synth_->soundFont()));
 }

@@ -115,6 +115,9 @@ void TestSound::initTestCase()
 {
     QVERIFY2(QFile::exists(timGM6mb), "the timgm6mb-soundfont package is needed");
     windows_ = std::make_unique<app::WindowSet>(app::WindowSet::Start::Complete);
+    // Run again on a screen that scales text: the windows must be laid out for it.
+    if (qEnvironmentVariableIsSet("LYRABEL_EXPECT_DPI"))
+        QCOMPARE(windows_->lessonBook()->resolution(), qEnvironmentVariableIntValue("LYRABEL_EXPECT_DPI"));
 }
 
 void TestSound::cleanupTestCase() { windows_.reset(); }
@@ -234,7 +237,7 @@ void TestSound::chordWorkpageChordsSoundAsWritten()
     const auto heads = headsOf(w);
     int sharps = 0;
     for (const sound::Hotspot& h : heads) {
-        const bool treble = h.rect.y() < 100;
+        const bool treble = h.rect.y() < 100 * w->resolution() / 96;
         QVERIFY(treble ? h.pitch >= 60 : h.pitch < 62);
         if (music::isBlack(h.pitch % 12)) ++sharps;
     }

@@ -18,6 +18,7 @@
 
 Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(music::ChordKind)
+Q_DECLARE_METATYPE(std::vector<music::TimedNote>)
 
 namespace music {
 // Shown when a comparison fails: "60@0+400 64@400+400 ...".
@@ -77,6 +78,9 @@ private slots:
     void wholeRestClicksFourBeats();
     void beatSheetFieldsPlayTheirNote();
     void chordWorkpagePlaysTheChordAboveTheCaret();
+    void lessonPagesFromTheKeyboard_data();
+    void lessonPagesFromTheKeyboard();
+    void statusLine();
     void hidingAWindowSilences();
     void thousandPressesLeaveNothingSounding();
 
@@ -108,7 +112,9 @@ void TestSoundKeys::show(ui::PageWindow* w, int page)
 {
     w->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    if (page >= 0) testing::clickTab(w->findChild<ui::Notebook*>(), page);
+    // The tab may lie scrolled out of the strip: selected as Ctrl+Tab would.
+    if (page >= 0) w->findChild<ui::Notebook*>()->select(page);
+    if (page >= 0) QCOMPARE(w->findChild<ui::Notebook*>()->currentIndex(), page);
 }
 
 void TestSoundKeys::pressingAKeySoundsIt_data()
@@ -470,6 +476,50 @@ void TestSoundKeys::chordWorkpagePlaysTheChordAboveTheCaret()
     QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(sound_->lastPlayed(), music::brokenThenTogether({48, 50, 65, 72}));
     field->setText(QStringLiteral("GBEB"));
+}
+
+void TestSoundKeys::lessonPagesFromTheKeyboard_data()
+{
+    using V = music::NoteValue;
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<std::vector<music::TimedNote>>("played");
+    QTest::newRow("Major: C major")        << 7  << false << music::brokenThenTogether({60, 64, 67});
+    QTest::newRow("Major: C# major")       << 7  << true  << music::brokenThenTogether({61, 65, 68});
+    QTest::newRow("Minor 7th: D# minor 7th") << 11 << true << music::brokenThenTogether({63, 66, 70, 73});
+    QTest::newRow("Scale: C")              << 13 << false << music::oneByOne({72, 74, 76, 77, 79, 81, 83, 84});
+    QTest::newRow("Scale: F#")             << 13 << true  << music::oneByOne({66, 68, 70, 71, 73, 75, 77, 78});
+    QTest::newRow("Beats: the notes")      << 2  << false
+        << music::rhythm({{V::Sixteenth}, {V::Eighth}, {V::Quarter}, {V::Half}, {V::Whole}}, 72).notes;
+    QTest::newRow("Beats: the rests")      << 2  << true  << std::vector<music::TimedNote>{};
+}
+
+void TestSoundKeys::lessonPagesFromTheKeyboard()
+{
+    QFETCH(int, page);
+    QFETCH(bool, right);
+    QFETCH(std::vector<music::TimedNote>, played);
+    ui::PageWindow* book = windows_->lessonBook();
+    show(book, page);
+    auto* tabs = testing::child<ui::Notebook>(book, QStringLiteral("LessonTabs"));
+    sound_->play({{50, 0, 10}});
+    QTest::keyClick(tabs->strip(), Qt::Key_H, right ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QCOMPARE(sound_->lastPlayed(), played);
+    QCOMPARE(tabs->currentIndex(), page);
+}
+
+void TestSoundKeys::statusLine()
+{
+    // The help box tells whether sound is on, through what and with which SoundFont.
+    QVERIFY(sound_->status().startsWith(QStringLiteral("Sound: on")));
+    QVERIFY(sound_->status().contains(QString::fromLatin1(timGM6mb)));
+    sound_->setMuted(true);
+    QVERIFY(sound_->status().startsWith(QStringLiteral("Sound: muted")));
+    sound_->setMuted(false);
+    sound::Sound none;
+    none.start(QDir::temp().filePath(QStringLiteral("no-such.sf2")).toStdString(), true);
+    QVERIFY(!none.ready());
+    QVERIFY(none.status().startsWith(QStringLiteral("Sound: off")));
 }
 
 void TestSoundKeys::hidingAWindowSilences()

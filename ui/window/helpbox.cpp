@@ -27,8 +27,9 @@ constexpr KeyHelp keyTable[] = {
     {"Ctrl+P",                            "In a worksheet window: the print preview"},
     {"F1",                                "This help"},
     {"Mouse press on a key or note",      "Hear it, for as long as the button is held"},
-    {"Ctrl+H",                            "In a chord box: hear the chord typed; in a scale row: the keys ticked"},
-    {"Ctrl+Shift+H",                      "In a chord box or scale row: hear the right chord or scale"},
+    {"Ctrl+H",                            "Hear the chord typed in a chord box, the keys ticked in a scale row, "
+                                          "a beat box's note, or a lesson page's first example"},
+    {"Ctrl+Shift+H",                      "Hear the right chord or scale, or a lesson page's second example"},
     {"Ctrl+M",                            "Sound off or on again"},
 };
 
