@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QPointer>
 
 #include <cstdio>
 
@@ -20,24 +19,44 @@ Sound::Sound(QObject* parent) : QObject(parent), listener_(std::make_unique<List
 
 Sound::~Sound()
 {
+    if (loader_.joinable()) loader_.join();
     silence();
 }
 
 void Sound::start(const std::string& soundFont, bool offline)
 {
-    if (synth_) return;
-    synth_ = std::make_unique<Synth>(offline ? Synth::Output::Offline : Synth::Output::Live, findSoundFont(soundFont));
-    QPointer<Sound> self(this);
-    synth_->start([self] {
-        // Called on the worker thread: report on the GUI thread.
-        if (self) QMetaObject::invokeMethod(self, [self] { if (self) self->reportStart(); }, Qt::QueuedConnection);
+    if (synth_ || loader_.joinable()) return;
+    const std::string font = findSoundFont(soundFont);
+    if (offline) {
+        synth_ = makeSynth(Synth::Output::Offline, font, &whyNoModule_);
+        synth_->start();
+        QMetaObject::invokeMethod(this, &Sound::reportStart, Qt::QueuedConnection);
+        return;
+    }
+    // The module, FluidSynth's libraries, the SoundFont and the driver are
+    // loaded and made off the GUI thread; the result is handed over to it.
+    loader_ = std::thread([this, font] {
+        std::unique_ptr<Synth> synth = makeSynth(Synth::Output::Live, font, &whyNoModule_);
+        synth->start();
+        loaded_ = std::move(synth);
+        QMetaObject::invokeMethod(this, &Sound::adoptLoaded, Qt::QueuedConnection);
     });
+}
+
+void Sound::adoptLoaded()
+{
+    loader_.join();
+    synth_ = std::move(loaded_);
+    reportStart();
 }
 
 void Sound::reportStart()
 {
     // A silent machine runs as before: one line, no message box.
     switch (synth_->state()) {
+    case Synth::State::NoModule:
+        std::fprintf(stderr, "corvalle-lyrabel: no sound: %s\n", whyNoModule_.c_str());
+        break;
     case Synth::State::NoSoundFont:
         std::fprintf(stderr, "corvalle-lyrabel: no sound: cannot load a General MIDI SoundFont (%s)\n",
                      synth_->soundFont().empty() ? "none installed" : synth_->soundFont().c_str());
@@ -105,6 +124,7 @@ QString Sound::status() const
     if (!synth_) return tr("Sound: starting");
     switch (synth_->state()) {
     case Synth::State::Loading: return tr("Sound: starting");
+    case Synth::State::NoModule: return tr("Sound: off (the synthesizer module is missing)");
     case Synth::State::NoSoundFont: return tr("Sound: off (no General MIDI SoundFont could be loaded)");
     case Synth::State::NoDevice: return tr("Sound: off (no audio device or server)");
     case Synth::State::Ready: break;

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace ui { class PageWindow; }
@@ -59,7 +61,11 @@ signals:
 
 private:
     void reportStart();
-    std::unique_ptr<Synth> synth_;
+    void adoptLoaded();
+    std::unique_ptr<Synth> synth_;      // once loaded; used on the GUI thread only
+    std::unique_ptr<Synth> loaded_;     // handed over by the loading thread
+    std::string whyNoModule_;
+    std::thread loader_;
     std::unique_ptr<Listener> listener_;
     bool muted_ = false;
     int held_ = -1;

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 Q_LOGGING_CATEGORY(lcFluid, "lyrabel.sound.fluidsynth", QtWarningMsg)
 
@@ -73,18 +72,7 @@ void routeLog(fluid_log_function_t f)
 
 }  // namespace
 
-std::string findSoundFont(const std::string& preferred)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!preferred.empty()) return preferred;
-    for (const char* path : {"/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/default-GM.sf2",
-                             "/usr/share/sounds/sf2/TimGM6mb.sf2"})
-        if (fs::is_regular_file(path, ec)) return path;
-    return {};
-}
-
-struct Synth::Parts {
+struct Parts {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     int font = -1;
@@ -95,14 +83,42 @@ struct Synth::Parts {
     fluid_audio_driver_t* driver = nullptr;
 };
 
-Synth::Synth(Output output, std::string soundFont)
-    : parts_(std::make_unique<Parts>()), output_(output), soundFont_(std::move(soundFont))
-{
-}
+class FluidSynthEngine final : public Synth {
+public:
+    FluidSynthEngine(Output output, std::string soundFont)
+        : parts_(std::make_unique<Parts>()), output_(output), soundFont_(std::move(soundFont))
+    {
+    }
+    ~FluidSynthEngine() override;
 
-Synth::~Synth()
+    void start() override { load(); }
+    State state() const override { return state_.load(std::memory_order_acquire); }
+    std::string driverName() const override { return ready() ? driverName_ : std::string(); }
+    const std::string& soundFont() const override { return soundFont_; }
+    double driverMs() const override { return driverMs_; }
+    void press(int pitch, int maxHoldMs) override;
+    void release(int pitch) override;
+    void play(const std::vector<music::TimedNote>& notes) override;
+    void clicks(const std::vector<int>& atMs) override;
+    void silence() override;
+    int activeVoices() const override;
+    std::vector<float> render(int frames) override;
+
+private:
+    void load();
+    void makeDriver();
+    // The server went away under the driver: make it again (PulseAudio, then ALSA).
+    void remakeLostDriver();
+    std::unique_ptr<Parts> parts_;
+    Output output_;
+    std::string soundFont_;
+    std::string driverName_;
+    double driverMs_ = 0;
+    std::atomic<State> state_{State::Loading};
+};
+
+FluidSynthEngine::~FluidSynthEngine()
 {
-    if (worker_.joinable()) worker_.join();
     Parts& p = *parts_;
     // Reverse order of making: driver first (it calls into the synth), settings last.
     if (p.driver) delete_fluid_audio_driver(p.driver);
@@ -111,20 +127,7 @@ Synth::~Synth()
     if (p.settings) delete_fluid_settings(p.settings);
 }
 
-void Synth::start(std::function<void()> done)
-{
-    if (output_ == Output::Offline) {
-        load();
-        if (done) done();
-        return;
-    }
-    worker_ = std::thread([this, done = std::move(done)] {
-        load();
-        if (done) done();
-    });
-}
-
-void Synth::load()
+void FluidSynthEngine::load()
 {
     routeLog(logToQt);
     Parts& p = *parts_;
@@ -166,7 +169,7 @@ void Synth::load()
     else state_.store(State::Ready, std::memory_order_release);
 }
 
-void Synth::makeDriver()
+void FluidSynthEngine::makeDriver()
 {
     Parts& p = *parts_;
     driverLost.store(false);
@@ -188,7 +191,7 @@ void Synth::makeDriver()
     state_.store(p.driver ? State::Ready : State::NoDevice, std::memory_order_release);
 }
 
-void Synth::remakeLostDriver()
+void FluidSynthEngine::remakeLostDriver()
 {
     if (output_ != Output::Live || !driverLost.load()) return;
     Parts& p = *parts_;
@@ -203,7 +206,7 @@ void Synth::remakeLostDriver()
     }
 }
 
-void Synth::press(int pitch, int maxHoldMs)
+void FluidSynthEngine::press(int pitch, int maxHoldMs)
 {
     if (!ready() || pitch < 0 || pitch > music::highestPitch) return;
     remakeLostDriver();
@@ -218,14 +221,14 @@ void Synth::press(int pitch, int maxHoldMs)
     delete_fluid_event(stop);
 }
 
-void Synth::release(int pitch)
+void FluidSynthEngine::release(int pitch)
 {
     if (!ready() || pitch < 0 || pitch > music::highestPitch) return;
     fluid_sequencer_remove_events(parts_->sequencer, parts_->pressClient, -1, -1);
     fluid_synth_noteoff(parts_->synth, pressChannel, pitch);
 }
 
-void Synth::play(const std::vector<music::TimedNote>& notes)
+void FluidSynthEngine::play(const std::vector<music::TimedNote>& notes)
 {
     if (!ready()) return;
     remakeLostDriver();
@@ -245,7 +248,7 @@ void Synth::play(const std::vector<music::TimedNote>& notes)
     delete_fluid_event(e);
 }
 
-void Synth::clicks(const std::vector<int>& atMs)
+void FluidSynthEngine::clicks(const std::vector<int>& atMs)
 {
     if (!ready()) return;
     Parts& p = *parts_;
@@ -260,19 +263,19 @@ void Synth::clicks(const std::vector<int>& atMs)
     delete_fluid_event(e);
 }
 
-void Synth::silence()
+void FluidSynthEngine::silence()
 {
     if (!ready()) return;
     fluid_sequencer_remove_events(parts_->sequencer, -1, -1, -1);
     fluid_synth_all_sounds_off(parts_->synth, -1);
 }
 
-int Synth::activeVoices() const
+int FluidSynthEngine::activeVoices() const
 {
     return ready() ? fluid_synth_get_active_voice_count(parts_->synth) : 0;
 }
 
-std::vector<float> Synth::render(int frames)
+std::vector<float> FluidSynthEngine::render(int frames)
 {
     std::vector<float> left(static_cast<std::size_t>(frames)), right(left.size());
     if (output_ != Output::Offline || !ready() || frames <= 0) return left;
@@ -282,3 +285,10 @@ std::vector<float> Synth::render(int frames)
 }
 
 }  // namespace sound
+
+// The module's one entry: a synthesizer, not yet started (0 live, 1 offline).
+extern "C" __attribute__((visibility("default"))) sound::Synth* lyrabel_make_synth(int output, const char* soundFont)
+{
+    return new sound::FluidSynthEngine(output == 0 ? sound::Synth::Output::Live : sound::Synth::Output::Offline,
+                                       soundFont ? soundFont : "");
+}

@@ -1,15 +1,15 @@
 // Corvalle Lyrabel — the synthesizer: FluidSynth's settings, synth, SoundFont,
 // sequencer and audio driver, owned by one object, made in that order and
-// deleted in reverse. Nothing of FluidSynth is seen outside this room.
+// deleted in reverse. It lives in a module of its own (lyrabel-synth.so),
+// loaded once the first window is painted: FluidSynth and the libraries it
+// brings cost a program that has not sounded yet neither time nor memory.
+// Nothing of FluidSynth is seen outside this room.
 #pragma once
 
 #include "diagrams/pitchrules.h"
 
-#include <atomic>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace sound {
@@ -23,55 +23,41 @@ public:
     // Live plays through the first audio driver that opens (PulseAudio, then
     // ALSA); Offline has no driver and is rendered with render().
     enum class Output { Live, Offline };
-    enum class State { Loading, Ready, NoSoundFont, NoDevice };
+    enum class State { Loading, Ready, NoSoundFont, NoDevice, NoModule };
+    static constexpr int sampleRate = 48000;
 
-    // Nothing is made here: start() does the work.
-    Synth(Output output, std::string soundFont);
-    ~Synth();
-    Synth(const Synth&) = delete;
-    Synth& operator=(const Synth&) = delete;
+    virtual ~Synth() = default;
 
-    // Live: loads on a worker thread and calls `done` there when it ends
-    // (ready or not). Offline: loads at once, reverb and chorus off.
-    void start(std::function<void()> done = {});
-    State state() const { return state_.load(std::memory_order_acquire); }
+    // Makes everything and loads the SoundFont (it takes the synth's lock for
+    // the whole load: call it off the GUI thread when live). Offline: reverb
+    // and chorus off.
+    virtual void start() = 0;
+    virtual State state() const = 0;
     bool ready() const { return state() == State::Ready; }
     // Which driver plays ("pulseaudio", "alsa"); empty until ready.
-    std::string driverName() const { return ready() ? driverName_ : std::string(); }
-    const std::string& soundFont() const { return soundFont_; }
+    virtual std::string driverName() const = 0;
+    virtual const std::string& soundFont() const = 0;
     // Milliseconds the driver attempts took, failed ones included.
-    double driverMs() const { return driverMs_; }
+    virtual double driverMs() const = 0;
 
     // Notes from the GUI thread (the synth's API is thread-safe); ignored
     // until ready. A held key stops by itself after `maxHoldMs`.
-    void press(int pitch, int maxHoldMs);
-    void release(int pitch);
+    virtual void press(int pitch, int maxHoldMs) = 0;
+    virtual void release(int pitch) = 0;
     // Timed notes on the synth's own clock, from now.
-    void play(const std::vector<music::TimedNote>& notes);
-    void clicks(const std::vector<int>& atMs);
+    virtual void play(const std::vector<music::TimedNote>& notes) = 0;
+    virtual void clicks(const std::vector<int>& atMs) = 0;
     // Every sounding and waiting note stops at once.
-    void silence();
-
+    virtual void silence() = 0;
     // Voices sounding now (a released note sounds on until its release ends).
-    int activeVoices() const;
+    virtual int activeVoices() const = 0;
 
     // Offline only: the next `frames` frames, mono, at sampleRate.
-    std::vector<float> render(int frames);
-    static constexpr int sampleRate = 48000;
-
-private:
-    void load();
-    void makeDriver();
-    // The server went away under the driver: make it again (PulseAudio, then ALSA).
-    void remakeLostDriver();
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
-    Output output_;
-    std::string soundFont_;
-    std::string driverName_;
-    double driverMs_ = 0;
-    std::atomic<State> state_{State::Loading};
-    std::thread worker_;
+    virtual std::vector<float> render(int frames) = 0;
 };
+
+// Loads the module and makes a synthesizer, not yet started; one whose state
+// is NoModule if the module cannot be loaded (`why` says why).
+std::unique_ptr<Synth> makeSynth(Synth::Output output, const std::string& soundFont, std::string* why = nullptr);
 
 }  // namespace sound

@@ -79,11 +79,11 @@ const ui::Canvas::Drawn* drawnAt(const ui::Canvas& c, QRect r)
 // Renders `notes` offline and returns the sound.
 std::vector<float> renderNotes(const std::vector<music::TimedNote>& notes, int ms)
 {
-    sound::Synth synth(sound::Synth::Output::Offline, timGM6mb);
-    synth.start();
-    if (!synth.ready()) return {};
-    synth.play(notes);
-    return synth.render(rate * ms / 1000);
+    const auto synth = sound::makeSynth(sound::Synth::Output::Offline, timGM6mb);
+    synth->start();
+    if (!synth->ready()) return {};
+    synth->play(notes);
+    return synth->render(rate * ms / 1000);
 }
 
 }  // namespace
@@ -337,7 +337,8 @@ void TestSound::silenceStopsEverything()
 {
     // A chord playing, a key held: silence() leaves no voice sounding and
     // nothing waiting to sound.
-    sound::Synth synth(sound::Synth::Output::Offline, timGM6mb);
+    const auto made = sound::makeSynth(sound::Synth::Output::Offline, timGM6mb);
+    sound::Synth& synth = *made;
     synth.start();
     QVERIFY(synth.ready());
     synth.play(music::brokenThenTogether({60, 64, 67}));
@@ -367,7 +368,8 @@ void TestSound::missingSoundFontIsSilent()
     corrupt.write(QByteArray(4096, 'x'));
     corrupt.close();
     for (const QString& path : {dir.filePath("missing.sf2"), corrupt.fileName()}) {
-        sound::Synth synth(sound::Synth::Output::Offline, path.toStdString());
+        const auto made = sound::makeSynth(sound::Synth::Output::Offline, path.toStdString());
+        sound::Synth& synth = *made;
         synth.start();
         QCOMPARE(synth.state(), sound::Synth::State::NoSoundFont);
         synth.press(60, 3000);  // ignored, no crash
