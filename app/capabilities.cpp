@@ -9,12 +9,18 @@
 #include "learner/oneprogram.h"
 #include "learner/workkeeper.h"
 #include "learner/workstore.h"
+#include "sound/sound.h"
 #include "ui/window/errorbox.h"
+#include "ui/window/helpbox.h"
 #include "workpages/answerplaces.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
+
+#include <cstdlib>
+#include <string>
 
 namespace app {
 
@@ -58,6 +64,21 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
             book->setWindowState(book->windowState() & ~Qt::WindowMinimized);
             book->showWindow();
         });
+
+    // Sound: owned by the lesson book, which lives as long as the program;
+    // the synthesizer loads once the first window has been painted.
+    auto* sound = new sound::Sound(book);
+    for (const auto& w : windows.windows()) sound->attach(w.get());
+    const char* soundFont = std::getenv("CORVALLE_LYRABEL_SOUNDFONT");
+    book->afterFirstPaint([sound, soundFont = std::string(soundFont ? soundFont : "")] {
+        sound->start(soundFont);
+    });
+    ui::setHelpStatus([sound = QPointer<sound::Sound>(sound)] { return sound ? sound->status() : QString(); });
+
+    // The mute setting is kept with the work: restored once the file is read,
+    // stored on every change.
+    QObject::connect(store, &learner::WorkStore::loaded, sound, [sound, store] { sound->setMuted(store->muted()); });
+    QObject::connect(sound, &sound::Sound::mutedChanged, store, &learner::WorkStore::setMuted);
 }
 
 }  // namespace app

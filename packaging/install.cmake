@@ -18,6 +18,10 @@ set_target_properties(corvalle-lyrabel corvalle-export PROPERTIES INSTALL_RPATH 
 target_link_options(corvalle-lyrabel PRIVATE "LINKER:-z,now")
 target_link_options(corvalle-export PRIVATE "LINKER:-z,now")
 install(TARGETS corvalle-lyrabel corvalle-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The synthesizer's module, loaded by the program after its first paint.
+set_target_properties(lyrabel_synth PROPERTIES INSTALL_RPATH "")
+target_link_options(lyrabel_synth PRIVATE "LINKER:-z,now")
+install(TARGETS lyrabel_synth LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/corvalle-lyrabel)
 
 install(FILES ${LYRABEL_PACKAGING}/${LYRABEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -76,5 +80,7 @@ Most worksheets have an answer key to uncover, and every worksheet prints
 on the default printer with one press of its Print button.")
 # The Qt libraries come from the program's links; the fonts the pages are drawn with are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine, libfluidsynth3, timgm6mb-soundfont | sf3-soundfont-gm")
+# A fuller piano than TimGM6mb, for those who want it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 include(CPack)

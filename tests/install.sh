@@ -28,6 +28,9 @@ expected=(
     share/doc/corvalle-lyrabel/copyright
     share/doc/corvalle-lyrabel/changelog.gz
 )
+# The synthesizer's module, in the library folder the build was configured with.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+expected+=("${libdir:-lib}/corvalle-lyrabel/lyrabel-synth.so")
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -89,7 +92,8 @@ done
 run corvalle-export --window mcmc --answers --out "$prefix/mcmc.png" || fail "installed corvalle-export failed"
 [ -s "$prefix/mcmc.png" ] || fail "installed corvalle-export wrote no picture"
 # The installed program starts (offscreen) and keeps running until stopped.
-(cd "$prefix" && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix" XDG_DATA_HOME="$prefix/data" QT_QPA_PLATFORM=offscreen corvalle-lyrabel >"$prefix/run.log" 2>&1) &
+(cd "$prefix" && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix" XDG_DATA_HOME="$prefix/data" QT_QPA_PLATFORM=offscreen \
+    QT_LOGGING_RULES="lyrabel.sound.debug=true" corvalle-lyrabel >"$prefix/run.log" 2>&1) &
 app=$!
 sleep 2
 if kill -0 $app 2>/dev/null; then
@@ -97,6 +101,9 @@ if kill -0 $app 2>/dev/null; then
 else
     wait $app; fail "installed corvalle-lyrabel ended at once ($?): $(cat "$prefix/run.log")"
 fi
+# After its first paint it loaded its own synthesizer module, not the build tree's.
+grep -q "synthesizer module: $prefix/bin/../" "$prefix/run.log" ||
+    fail "the installed program did not load its installed synthesizer module: $(cat "$prefix/run.log")"
 
 [ $failures -eq 0 ] && echo "installed tree OK: $(cd "$prefix" && find . -type f | wc -l) files"
 exit $((failures > 0))

@@ -31,7 +31,18 @@ constexpr KeyHelp keyTable[] = {
     {"F9",                                "Progress: sheets started and scores, printable"},
     {"Right-click, Ctrl+Z",               "In a worksheet: start the sheet over; undo that"},
     {"F1",                                "This help"},
+    {"Mouse press on a key or note",      "Hear it, for as long as the button is held"},
+    {"Ctrl+H",                            "Hear the chord typed in a chord box, the keys ticked in a scale row, "
+                                          "a beat box's note, or a lesson page's first example"},
+    {"Ctrl+Shift+H",                      "Hear the right chord or scale, or a lesson page's second example"},
+    {"Ctrl+M",                            "Sound off or on again"},
 };
+
+std::function<QString()>& statusLine()
+{
+    static std::function<QString()> line;
+    return line;
+}
 
 QString escaped(const char* text)
 {
@@ -39,6 +50,11 @@ QString escaped(const char* text)
 }
 
 }  // namespace
+
+void setHelpStatus(std::function<QString()> status)
+{
+    statusLine() = std::move(status);
+}
 
 std::span<const KeyHelp> helpKeys()
 {
@@ -59,10 +75,11 @@ QString helpText()
                "to check them, or press Ctrl+Return to have the sheet checked and each mistake explained, "
                "and press <i>Print</i> to print the sheet.</p>"
                "<p><b>Keys</b></p>"
-               "<table cellspacing=\"2\" cellpadding=\"2\">%3</table>"
+               "<table cellspacing=\"2\" cellpadding=\"2\">%3</table>%4"
                "<p>Free to copy and share: licensed under the GNU General Public License, "
                "version 3 or (at your option) any later version.</p>")
-        .arg(escaped(applicationTitle), escaped(programVersion), keys);
+        .arg(escaped(applicationTitle), escaped(programVersion), keys,
+             statusLine() ? QStringLiteral("<p>%1</p>").arg(statusLine()().toHtmlEscaped()) : QString());
 }
 
 QMessageBox* showHelpBox(QWidget* window)
@@ -80,6 +97,8 @@ QMessageBox* showHelpBox(QWidget* window)
         if (auto* text = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label")))
             text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 78);
         box->setModal(false);
+    } else {
+        box->setText(helpText());  // the status line may have changed
     }
     box->show();
     box->raise();

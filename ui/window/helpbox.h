@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class QMessageBox;
@@ -22,6 +23,10 @@ std::span<const KeyHelp> helpKeys();
 
 // The help box's text (rich text).
 QString helpText();
+
+// A line about the program's state (sound on or off, and how) shown under
+// the keys, asked for each time the box opens. Unset: no such line.
+void setHelpStatus(std::function<QString()> status);
 
 // Shows the help box over `window`, not modal; pressing F1 again while it is
 // open brings the same box forward. Returns the box.

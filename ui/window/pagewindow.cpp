@@ -126,16 +126,15 @@ void PageWindow::adoptFocusChain(QWidget* after, const std::vector<QWidget*>& ch
 
 void PageWindow::afterFirstPaint(std::function<void()> run)
 {
-    afterFirstPaint_ = std::move(run);
+    afterFirstPaint_.push_back(std::move(run));
 }
 
 void PageWindow::paintEvent(QPaintEvent* event)
 {
     Canvas::paintEvent(event);
-    if (afterFirstPaint_) {
-        // Queued, so it runs once this paint has reached the screen.
-        QMetaObject::invokeMethod(this, std::exchange(afterFirstPaint_, nullptr), Qt::QueuedConnection);
-    }
+    // Queued, so they run once this paint has reached the screen.
+    for (auto& run : std::exchange(afterFirstPaint_, {}))
+        QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
 }
 
 void PageWindow::bind(const std::string& action, std::function<void()> run)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QMenu;
 class QScrollBar;
@@ -28,7 +29,8 @@ public:
     // Builds everything still left for later: every page and hidden panel.
     void complete();
     bool isBuilt() const { return built_; }
-    // Runs once, right after the window's first paint has been handled.
+    // Runs once, right after the window's first paint has been handled
+    // (several may wait, and run in the order given).
     void afterFirstPaint(std::function<void()> run);
 
     const std::string& className() const { return className_; }
@@ -116,7 +118,7 @@ private:
     bool complete_ = false;
     Elements pendingElements_;
     Font pendingFont_;
-    std::function<void()> afterFirstPaint_;
+    std::vector<std::function<void()>> afterFirstPaint_;
     bool endsProgram_ = false;
     void updateScrolling();
     void applyScroll();

@@ -1,0 +1,42 @@
+// Corvalle Lyrabel — the sound room's ears on the windows: presses on keys and
+// note heads, Ctrl+H, Ctrl+Shift+H and Ctrl+M, and the moments that silence
+// everything (a window hidden or closed, the application losing focus, quit).
+#pragma once
+
+#include "sound/hotspots.h"
+
+#include <QObject>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace ui { class Canvas; class PageWindow; }
+
+namespace sound {
+
+class Sound;
+
+class Listener : public QObject {
+    Q_OBJECT
+public:
+    explicit Listener(Sound& sound);
+    ~Listener() override;
+    void attach(ui::PageWindow* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ui::PageWindow* attachedWindowOf(QObject* o) const;
+    const std::vector<Hotspot>& spotsOf(const ui::PageWindow& window, const ui::Canvas& canvas);
+    bool pressed(ui::PageWindow& window, ui::Canvas& canvas, QPoint at, Qt::KeyboardModifiers mods);
+    bool hear(ui::PageWindow& window, QWidget* focus, bool right);
+    Sound& sound_;
+    std::set<ui::PageWindow*> windows_;
+    struct Cached { std::size_t drawnCount; std::vector<Hotspot> spots; };
+    std::map<const ui::Canvas*, Cached> spots_;
+    bool installed_ = false;
+};
+
+}  // namespace sound
