@@ -6,7 +6,8 @@
 set -uo pipefail
 build=$1 version=$2 id=$3
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+app=""
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; rm -rf "$prefix"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -92,7 +93,8 @@ done
 run corvalle-export --window mcmc --answers --out "$prefix/mcmc.png" || fail "installed corvalle-export failed"
 [ -s "$prefix/mcmc.png" ] || fail "installed corvalle-export wrote no picture"
 # The installed program starts (offscreen) and keeps running until stopped.
-(cd "$prefix" && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix" XDG_DATA_HOME="$prefix/data" QT_QPA_PLATFORM=offscreen \
+# (exec: $! is then the program itself, not a shell that would leave it running when stopped.)
+(cd "$prefix" && exec env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$prefix" XDG_DATA_HOME="$prefix/data" QT_QPA_PLATFORM=offscreen \
     QT_LOGGING_RULES="lyrabel.sound.debug=true" corvalle-lyrabel >"$prefix/run.log" 2>&1) &
 app=$!
 sleep 2
