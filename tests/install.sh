@@ -99,9 +99,9 @@ run corvalle-export --window mcmc --answers --out "$prefix/mcmc.png" || fail "in
 app=$!
 sleep 2
 if kill -0 $app 2>/dev/null; then
-    kill $app; wait $app 2>/dev/null
+    kill $app; wait $app 2>/dev/null; app=""
 else
-    wait $app; fail "installed corvalle-lyrabel ended at once ($?): $(cat "$prefix/run.log")"
+    wait $app; status=$?; app=""; fail "installed corvalle-lyrabel ended at once ($status): $(cat "$prefix/run.log")"
 fi
 # After its first paint it loaded its own synthesizer module, not the build tree's.
 grep -q "synthesizer module: $prefix/bin/../" "$prefix/run.log" ||
