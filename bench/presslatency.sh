@@ -66,7 +66,7 @@ settled() {
     shown_at=$(now)
     sleep 3
     printf '%-10s start to window %4.0f ms, memory after 3 s %d KiB\n' "$2" \
-        "$(echo "($shown_at - $t0) * 1000" | bc)" "$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")"
+        "$(awk -v a="$t0" -v b="$shown_at" 'BEGIN {print (b - a) * 1000}')" "$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")"
     kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 if [ -n "${BASELINE:-}" ]; then
@@ -130,7 +130,8 @@ first=$(head -n 1 <<<"$delays")
 printf 'presses: %d, heard: %d\n' "$presses" "$heard"
 printf 'press to sound at the monitor: median %s ms, worst %s ms, first press %s ms\n' "$median" "$worst" "$first"
 printf 'process start to window: %.0f ms; window to sound stream open: %.0f ms\n' \
-    "$(echo "($shown - $started) * 1000" | bc)" "$(echo "($streaming - $shown) * 1000" | bc)"
+    "$(awk -v a="$started" -v b="$shown" 'BEGIN {print (b - a) * 1000}')" \
+    "$(awk -v a="$shown" -v b="$streaming" 'BEGIN {print (b - a) * 1000}')"
 [ -s "$work/settled" ] && cat "$work/settled"
 printf 'no sound device: both driver attempts failed in %s ms\n' "${nodevice_ms:-?}"
 printf 'resident memory: %d KiB as the window shows; %d KiB with the synthesizer loaded, %d KiB after the first sound (peak %d KiB)\n' \

@@ -538,6 +538,19 @@ void TestSoundKeys::hidingAWindowSilences()
     // Nothing waits to sound either.
     sound_->engine()->render(rate * 3);
     QCOMPARE(sound_->engine()->activeVoices(), 0);
+
+    // The application losing the focus silences too.
+    show(w, -1);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier);
+    sound_->engine()->render(rate / 10);
+    QVERIFY(sound_->engine()->activeVoices() > 0);
+    emit static_cast<QGuiApplication*>(QCoreApplication::instance())->applicationStateChanged(Qt::ApplicationInactive);
+    sound_->engine()->render(rate / 100);
+    QCOMPARE(sound_->engine()->activeVoices(), 0);
+    sound_->engine()->render(rate * 3);
+    QCOMPARE(sound_->engine()->activeVoices(), 0);
+    QCOMPARE(field->text(), QStringLiteral("C E G"));
 }
 
 void TestSoundKeys::thousandPressesLeaveNothingSounding()
