@@ -164,6 +164,12 @@ void TestSoundKeys::pressingAKeySoundsIt()
     QCOMPARE(sound_->lastPlayed().front().pitch, pitch);
     QVERIFY(sound_->engine()->activeVoices() > 0);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+    // A double click sounds twice.
+    sound_->play({});
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, at);
+    QCOMPARE(sound_->lastPlayed().size(), std::size_t(1));
+    QCOMPARE(sound_->lastPlayed().front().pitch, pitch);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
     // Let go, the note dies away (TimGM6mb's top notes ring on for 4.5 s, as
     // a piano's undamped top strings do).
     sound_->engine()->render(rate * 6);
