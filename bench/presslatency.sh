@@ -115,6 +115,7 @@ for i in $(seq 1 "$presses"); do
 done
 sleep 0.5
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
+rss_end=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
 
 # Each press's delay: the first onset after it and before the next press.
 delays=$(awk 'NR == FNR { press[NR] = $1; n = NR; next } { onset[++m] = $1 }
@@ -134,5 +135,5 @@ printf 'process start to window: %.0f ms; window to sound stream open: %.0f ms\n
     "$(awk -v a="$shown" -v b="$streaming" 'BEGIN {print (b - a) * 1000}')"
 [ -s "$work/settled" ] && cat "$work/settled"
 printf 'no sound device: both driver attempts failed in %s ms\n' "${nodevice_ms:-?}"
-printf 'resident memory: %d KiB as the window shows; %d KiB with the synthesizer loaded, %d KiB after the first sound (peak %d KiB)\n' \
-    "$rss_shown" "$rss_before" "$rss_after" "$hwm"
+printf 'resident memory: %d KiB as the window shows; %d KiB with the synthesizer loaded, %d KiB after the first sound, %d KiB after the last (peak %d KiB)\n' \
+    "$rss_shown" "$rss_before" "$rss_after" "$rss_end" "$hwm"
