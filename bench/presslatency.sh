@@ -5,8 +5,11 @@
 # with xdotool, and each press's sound is timed where it reaches the sink's
 # monitor (parec at 2 ms latency). Prints the median and worst delay, the time
 # from the window showing to the sound stream opening, the first press's
-# delay, and resident memory before and after the first sound.
+# delay, and resident memory as the window shows, once the synthesizer has
+# loaded and after the first sound.
 # The delays include xdotool's own start (a few ms) and parec's buffering.
+# BASELINE=PROGRAM (a build from before sound) adds its start-to-window time
+# and settled memory beside this build's, 3 s after start, no key pressed.
 # Usage: bench/presslatency.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
@@ -47,13 +50,28 @@ parec -d test.monitor --rate=48000 --channels=1 --format=s16le --raw --latency-m
 pids+=($!)
 
 now() { date +%s.%N; }
-# Memory of the program as it was before sound: no SoundFont to load.
-CORVALLE_LYRABEL_SOUNDFONT=$work/none.sf2 "$program" >/dev/null 2>&1 &
-silent=$!
-pids+=($silent)
-sleep 2
-rss_silent=$(awk '/VmRSS/ {print $2}' "/proc/$silent/status")
-kill "$silent"; wait "$silent" 2>/dev/null || true
+# Start-to-window and memory 3 s after start (every window built, the
+# synthesizer loaded), no key pressed: PROGRAM [LABEL].
+settled() {
+    local t0 id="" pid
+    t0=$(now)
+    "$1" >/dev/null 2>&1 &
+    pid=$!
+    pids+=($pid)
+    for _ in $(seq 1 300); do
+        id=$(xdotool search --onlyvisible --pid "$pid" --name "^Corvalle Lyrabel\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+        sleep 0.01
+    done
+    local shown_at
+    shown_at=$(now)
+    sleep 3
+    printf '%-10s start to window %4.0f ms, memory after 3 s %d KiB\n' "$2" \
+        "$(awk -v a="$t0" -v b="$shown_at" 'BEGIN {print (b - a) * 1000}')" "$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+if [ -n "${BASELINE:-}" ]; then
+    for _ in 1 2 3; do settled "$BASELINE" "baseline"; settled "$program" "this build"; done >"$work/settled"
+fi
 
 # How long the driver attempts take where there is no sound at all.
 XDG_RUNTIME_DIR=$work/home PULSE_SERVER=unix:$work/nothing ALSA_CONFIG_PATH=$work/none.conf \
@@ -74,6 +92,7 @@ for _ in $(seq 1 200); do
     sleep 0.01
 done
 shown=$(now)
+rss_shown=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")   # most likely before the synthesizer loads
 for _ in $(seq 1 500); do pactl list short sink-inputs | grep -q . && break; sleep 0.005; done
 streaming=$(now)
 rss_before=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
@@ -96,6 +115,7 @@ for i in $(seq 1 "$presses"); do
 done
 sleep 0.5
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
+rss_end=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
 
 # Each press's delay: the first onset after it and before the next press.
 delays=$(awk 'NR == FNR { press[NR] = $1; n = NR; next } { onset[++m] = $1 }
@@ -111,7 +131,9 @@ first=$(head -n 1 <<<"$delays")
 printf 'presses: %d, heard: %d\n' "$presses" "$heard"
 printf 'press to sound at the monitor: median %s ms, worst %s ms, first press %s ms\n' "$median" "$worst" "$first"
 printf 'process start to window: %.0f ms; window to sound stream open: %.0f ms\n' \
-    "$(echo "($shown - $started) * 1000" | bc)" "$(echo "($streaming - $shown) * 1000" | bc)"
+    "$(awk -v a="$started" -v b="$shown" 'BEGIN {print (b - a) * 1000}')" \
+    "$(awk -v a="$shown" -v b="$streaming" 'BEGIN {print (b - a) * 1000}')"
+[ -s "$work/settled" ] && cat "$work/settled"
 printf 'no sound device: both driver attempts failed in %s ms\n' "${nodevice_ms:-?}"
-printf 'resident memory: %d KiB without a SoundFont; %d KiB with it loaded, %d KiB after the first sound (peak %d KiB)\n' \
-    "$rss_silent" "$rss_before" "$rss_after" "$hwm"
+printf 'resident memory: %d KiB as the window shows; %d KiB with the synthesizer loaded, %d KiB after the first sound, %d KiB after the last (peak %d KiB)\n' \
+    "$rss_shown" "$rss_before" "$rss_after" "$rss_end" "$hwm"

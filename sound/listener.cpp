@@ -63,7 +63,8 @@ bool Listener::pressed(ui::PageWindow& window, ui::Canvas& canvas, QPoint at, Qt
 bool Listener::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {  // a quick second press sounds again
         auto* me = static_cast<QMouseEvent*>(event);
         auto* canvas = qobject_cast<ui::Canvas*>(watched);
         if (me->button() != Qt::LeftButton || !canvas) break;

@@ -100,6 +100,8 @@ private slots:
     void headsOnStaffs_data();
     void headsOnStaffs();
     void chordWorkpageChordsSoundAsWritten();
+    void lessonHeadsSoundAsNamed_data();
+    void lessonHeadsSoundAsNamed();
     void pitchOfWhatIsPlayed_data();
     void pitchOfWhatIsPlayed();
     void rhythmOnsetsAndLengths_data();
@@ -246,6 +248,41 @@ void TestSound::chordWorkpageChordsSoundAsWritten()
         if (d.element.kind == ui::Kind::Label && d.element.caption == "#") ++written;
     QVERIFY(written > 0);
     QVERIFY(sharps > 0 && sharps <= written);
+}
+
+void TestSound::lessonHeadsSoundAsNamed_data()
+{
+    QTest::addColumn<QString>("canvas");  // a lesson page's number or a panel's name
+    QTest::addColumn<QRect>("head");
+    QTest::addColumn<int>("pitch");
+    // The Chords example panel's chord (its comments: treble G and E, bass B and G).
+    QTest::newRow("example treble G4") << "cpexam" << QRect(66, 37, 15, 9)   << 67;
+    QTest::newRow("example treble E4") << "cpexam" << QRect(69, 46, 10, 10)  << 64;
+    QTest::newRow("example bass B2")   << "cpexam" << QRect(64, 105, 12, 10) << 47;
+    QTest::newRow("example bass G2")   << "cpexam" << QRect(65, 112, 9, 14)  << 43;
+    // Notes and Staff: the four voices (soprano E5, alto A4, tenor B3 above the bass staff, bass C3).
+    QTest::newRow("soprano E5") << "5" << QRect(191, 238, 13, 11) << 76;
+    QTest::newRow("alto A4")    << "5" << QRect(191, 253, 13, 11) << 69;
+    QTest::newRow("tenor B3")   << "5" << QRect(192, 298, 13, 11) << 59;
+    QTest::newRow("bass C3")    << "5" << QRect(192, 320, 13, 11) << 48;
+}
+
+void TestSound::lessonHeadsSoundAsNamed()
+{
+    QFETCH(QString, canvas);
+    QFETCH(QRect, head);
+    QFETCH(int, pitch);
+    ui::PageWindow* book = windows_->lessonBook();
+    book->complete();
+    bool isPage = false;
+    const int page = canvas.toInt(&isPage);
+    ui::Canvas* c = isPage ? book->findChild<ui::Notebook*>()->page(page) : book->findChild<ui::Canvas*>(canvas);
+    QVERIFY(c);
+    c->ensureContent();
+    const std::vector<sound::Hotspot> spots = sound::hotspots(*book, *c);
+    const sound::Hotspot* hit = sound::hotspotAt(spots, head.center());
+    QVERIFY2(hit && hit->what == sound::Hotspot::What::Head, "no sounding head there");
+    QCOMPARE(hit->pitch, pitch);
 }
 
 // ------------------------------------------------------ measured pitch and time

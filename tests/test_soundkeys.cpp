@@ -164,6 +164,12 @@ void TestSoundKeys::pressingAKeySoundsIt()
     QCOMPARE(sound_->lastPlayed().front().pitch, pitch);
     QVERIFY(sound_->engine()->activeVoices() > 0);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+    // A double click sounds twice.
+    sound_->play({});
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, at);
+    QCOMPARE(sound_->lastPlayed().size(), std::size_t(1));
+    QCOMPARE(sound_->lastPlayed().front().pitch, pitch);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
     // Let go, the note dies away (TimGM6mb's top notes ring on for 4.5 s, as
     // a piano's undamped top strings do).
     sound_->engine()->render(rate * 6);
@@ -538,6 +544,19 @@ void TestSoundKeys::hidingAWindowSilences()
     // Nothing waits to sound either.
     sound_->engine()->render(rate * 3);
     QCOMPARE(sound_->engine()->activeVoices(), 0);
+
+    // The application losing the focus silences too.
+    show(w, -1);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier);
+    sound_->engine()->render(rate / 10);
+    QVERIFY(sound_->engine()->activeVoices() > 0);
+    emit static_cast<QGuiApplication*>(QCoreApplication::instance())->applicationStateChanged(Qt::ApplicationInactive);
+    sound_->engine()->render(rate / 100);
+    QCOMPARE(sound_->engine()->activeVoices(), 0);
+    sound_->engine()->render(rate * 3);
+    QCOMPARE(sound_->engine()->activeVoices(), 0);
+    QCOMPARE(field->text(), QStringLiteral("C E G"));
 }
 
 void TestSoundKeys::thousandPressesLeaveNothingSounding()
