@@ -123,8 +123,9 @@ bool playBeatField(Sound& sound, ui::PageWindow& window, ui::EditField* field)
     ui::Canvas* canvas = canvasOf(field);
     if (window.instance() != "sbbs" || !canvas) return false;
     const QRect g = field->geometry().translated(-canvas->contentShift());
+    const std::vector<Glyph> drawn = glyphs(*canvas, window.resolution());  // `nearest` points into it
     const Glyph* nearest = nullptr;
-    for (const Glyph& glyph : glyphs(*canvas, window.resolution()))
+    for (const Glyph& glyph : drawn)
         if (glyph.head.right() <= g.left() && g.left() - glyph.head.right() < 3 * g.height() &&
             glyph.area.top() <= g.bottom() && glyph.area.bottom() >= g.top() &&
             (!nearest || glyph.head.right() > nearest->head.right()))

@@ -12,8 +12,8 @@
 #include <QSignalSpy>
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <random>
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -457,8 +457,9 @@ void TestSoundKeys::beatSheetFieldsPlayTheirNote()
         const QString spoken = field->accessibleName();
         const QString word = spoken.section(QStringLiteral(", a "), 1).section(u' ', 0, 0);
         QVERIFY2(values.count(word), qPrintable(spoken));
+        const std::unique_ptr<char[]> played(music::toString(sound_->lastPlayed()));  // QCOMPARE's form: ours to free
         QVERIFY2(sound_->lastPlayed() == (std::vector<music::TimedNote>{{72, 0, music::lengthMs(values.at(word))}}),
-                 qPrintable(spoken + QStringLiteral(": ") + QString::fromLatin1(music::toString(sound_->lastPlayed()))));
+                 qPrintable(spoken + QStringLiteral(": ") + QString::fromLatin1(played.get())));
         QVERIFY(field->text().isEmpty());
         ++fields;
     }
