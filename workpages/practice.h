@@ -69,7 +69,7 @@ inline constexpr std::uint64_t largestSeed = (std::uint64_t{1} << 53) - 1;
 
 // ---------------------------------------------------------------- families
 
-// Each family declares its maker here, e.g.
-// PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t seed);  // btb, bsb
+PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t seed);  // btb, bsb
+PracticeSheet beatPractice(std::string_view instance, int sheet, std::uint64_t seed);   // sbbs
 
 }  // namespace workpages
