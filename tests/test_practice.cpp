@@ -232,6 +232,22 @@ private slots:
         // One note cannot fill a 3/8 measure without a dot.
         QVERIFY_THROWS_EXCEPTION(practice::NoSheet, practice::drawMeasuredValues(random, 1, 3, 8));
         QVERIFY_THROWS_EXCEPTION(practice::NoSheet, practice::drawMeasuredValues(random, 0, 3, 4));
+        // Only halves allowed: 3/4 cannot be filled.
+        auto halvesOnly = [](int, NoteValue v) { return v == NoteValue::Half; };
+        QVERIFY_THROWS_EXCEPTION(practice::NoSheet, practice::drawMeasuredValues(random, 6, 3, 4, halvesOnly));
+    }
+
+    void measuredValuesFollowTheLayoutsSay()
+    {
+        // Note 2 may be no sixteenth, the others no half: every draw obeys and still adds up.
+        auto allowed = [](int note, NoteValue v) { return note == 2 ? v != NoteValue::Sixteenth : v != NoteValue::Half; };
+        for (const std::uint64_t seed : seeds()) {
+            practice::Random random(seed);
+            const std::vector<NoteValue> values = practice::drawMeasuredValues(random, 9, 2, 2, allowed);
+            for (std::size_t i = 0; i < values.size(); ++i)
+                QVERIFY(allowed(int(i), values[i]));
+            QVERIFY(!practice::measureEnds(values, 2, 2).empty());
+        }
     }
 
     // --------------------------------------------------------- reading sheets
@@ -350,6 +366,7 @@ private slots:
         const WindowDef book = workpages::Tsbbs();
         const Elements& bookSheet = workpages::sheetElementsOf(book, sheet);
         std::set<QString> keys;
+        int coveringSheets = 0;
         for (const std::uint64_t seed : seeds()) {
             const std::optional<workpages::PracticeSheet> made = workpages::practiceSheet("sbbs", sheet, seed);
             QVERIFY(made);
@@ -395,11 +412,32 @@ private slots:
             QCOMPARE(flags, wantFlags);
             const Element* key = answerKeyText(els);
             QVERIFY(key);
-            QCOMPARE(key->lines, keyFromPlaces(*made, sheet));
+            // The rule's answers, two blanks apart, or one where two would not fit the box.
+            const std::vector<std::string> want = keyFromPlaces(*made, sheet);
+            QCOMPARE(key->lines.size(), want.size());
+            for (std::size_t l = 0; l < want.size(); ++l) {
+                QCOMPARE(QString::fromStdString(key->lines[l]).simplified(), QString::fromStdString(want[l]).simplified());
+                QVERIFY2(key->lines[l].size() <= 33, key->lines[l].c_str());
+            }
             keys.insert(QString::fromStdString(key->lines[0] + key->lines[1] + key->lines[2]));
             QCOMPARE(dump(workpages::practiceSheet("sbbs", sheet, seed)->window.elements), dump(made->window.elements));
+            // What is drawn anew stays clear of every field.
+            std::vector<Rect> bookParts;
+            for (const Element& e : bookSheet)
+                if (e.kind == Kind::Shape && !isHead(e) && !isBar(e))
+                    bookParts.push_back(e.box);
+            int covering = 0;
+            for (const Element& e : els) {
+                if (e.kind != Kind::Shape || isHead(e) || isBar(e) ||
+                    std::find(bookParts.begin(), bookParts.end(), e.box) != bookParts.end())
+                    continue;
+                for (const Element* f : fs)
+                    covering += overlaps(e.box, f->box);
+            }
+            coveringSheets += covering > 0;
         }
         QVERIFY2(keys.size() > seeds().size() * 9 / 10, "seeds give the same sheets");
+        QCOMPARE(coveringSheets, 0);
     }
 
     // ------------------------------------------------------------- the registry

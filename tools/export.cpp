@@ -187,8 +187,13 @@ int main(int argc, char* argv[])
     if (cli.isSet(practiceSeed)) {
         bool whole = false;
         const quint64 seed = cli.value(practiceSeed).toULongLong(&whole);
-        const auto made = whole ? workpages::practiceSheet(w->instance(), state.sheet < 1 ? 1 : state.sheet, seed)
-                                : std::nullopt;
+        std::optional<workpages::PracticeSheet> made;
+        try {
+            if (whole)
+                made = workpages::practiceSheet(w->instance(), state.sheet < 1 ? 1 : state.sheet, seed);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "corvalle-export: %s\n", e.what());
+        }
         if (!made || !w->refreshFrom(made->window)) {
             std::fprintf(stderr, "corvalle-export: %s makes no practice sheet from seed %s\n", qPrintable(cli.value(window)),
                          qPrintable(cli.value(practiceSeed)));

@@ -13,6 +13,7 @@
 #include "workpages/practice.h"
 
 #include "diagrams/practice/beatnotes.h"
+#include "diagrams/practice/staffnotes.h"
 #include "diagrams/practice/random.h"
 
 #include "diagrams/glyphs.h"
@@ -373,12 +374,57 @@ Note withValue(const Note& n, NoteValue v, const GlyphRule& rule)
     return out;
 }
 
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The parts of a note's glyph the book does not draw: its new stem and flags.
+std::vector<Rect> newParts(const Note& book, const Note& n)
+{
+    std::vector<Rect> out;
+    if (n.stem.x != 0 && (n.stem.x != book.stem.x || n.stem.top != book.stem.top))
+        out.push_back({n.stem.x, n.stem.top, 1, n.stem.bottom - n.stem.top + 1});
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Flag& f = n.flags[k];
+        const Flag& b = book.flags[k];
+        if (f.w > 0 && (f.x != b.x || f.y != b.y || b.w == 0))
+            out.push_back({f.x, f.y, f.w, f.h});
+    }
+    return out;
+}
+
+// Whether a note may take a value on a practice sheet: what it draws anew
+// stays clear of the "Print" button, the key, every field and every other
+// head (what the book draws stays as the book has it). A stem may reach into
+// the heading, as the book's own do on sheet 3.
+bool valueFits(const Sheet& book, std::size_t i, NoteValue v, const GlyphRule& rule)
+{
+    const Rect printButton{-4, 0, 43, 25};
+    for (const Rect& part : newParts(book.notes[i], withValue(book.notes[i], v, rule))) {
+        if (overlaps(part, printButton) || overlaps(part, book.key))
+            return false;
+        for (std::size_t j = 0; j < book.notes.size(); ++j) {
+            if (overlaps(part, {book.notes[j].field.x, book.notes[j].field.y, 25, 27}))
+                return false;
+            if (j != i && overlaps(part, book.notes[j].head))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The longest key line the book writes ("1  2  1/2  1/8  1/4  2  2  1  1/2"); longer ones wrap.
+constexpr std::size_t keyLineLength = 33;
+constexpr int maxKeyTries = 200;
+
 // The book's sheets with sheet `sheetIndex` given new note values for `seed`,
 // staff by staff, in whole measures of the sheet's time signature.
 Sheets practiceContent(int sheetIndex, std::uint64_t seed)
 {
     Sheets content = sheets;
     Sheet& sheet = content[static_cast<std::size_t>(sheetIndex)];
+    const Sheet book = sheet;
     const GlyphRule rule = ruleOf(sheet);
     practice::Random random(seed);
     sheet.answers.clear();
@@ -387,8 +433,41 @@ Sheets practiceContent(int sheetIndex, std::uint64_t seed)
         for (std::size_t i = 0; i < sheet.notes.size(); ++i)
             if (sheet.notes[i].staff == staffNumber)
                 onStaff.push_back(i);
-        const std::vector<NoteValue> values =
-            practice::drawMeasuredValues(random, static_cast<int>(onStaff.size()), sheet.top, sheet.bottom);
+        // A note whose every value that fits a measure would cover something
+        // keeps the freedom the book's notes have; a staff that cannot be
+        // filled with the layout's say is filled without it.
+        const int measure = practice::measureSixteenths(sheet.top, sheet.bottom);
+        std::vector<bool> free(onStaff.size(), true);
+        for (std::size_t k = 0; k < onStaff.size(); ++k)
+            for (const NoteValue v : {whole, half, quarter, eighth, sixteenth})
+                if (practice::sixteenths(v) <= measure && valueFits(book, onStaff[k], v, rule))
+                    free[k] = false;
+        auto allowed = [&](int note, NoteValue v) {
+            const auto k = static_cast<std::size_t>(note);
+            return free[k] || valueFits(book, onStaff[k], v, rule);
+        };
+        const practice::Random before = random;
+        std::vector<NoteValue> values;
+        try {
+            values = practice::drawMeasuredValues(random, static_cast<int>(onStaff.size()), sheet.top, sheet.bottom,
+                                                  allowed);
+        } catch (const practice::NoSheet&) {
+            random = before;
+            values = practice::drawMeasuredValues(random, static_cast<int>(onStaff.size()), sheet.top, sheet.bottom);
+        }
+        // The key's line must fit its box: drawn again, a bounded number of times.
+        auto keyLength = [&] {
+            std::size_t length = 0;
+            for (const NoteValue v : values)
+                length += music::beats(v, sheet.bottom).size() + 1;
+            return length - 1;
+        };
+        for (int tries = 0; keyLength() > keyLineLength; ++tries) {
+            if (tries == maxKeyTries)
+                throw practice::NoSheet("no beat sheet's key fitted its box within the tries allowed");
+            values = practice::drawMeasuredValues(random, static_cast<int>(onStaff.size()), sheet.top, sheet.bottom,
+                                                  allowed);
+        }
         std::string line;
         for (std::size_t k = 0; k < onStaff.size(); ++k) {
             Note& n = sheet.notes[onStaff[k]];
@@ -396,6 +475,14 @@ Sheets practiceContent(int sheetIndex, std::uint64_t seed)
             if (!line.empty())
                 line += "  ";
             line += music::beats(values[k], sheet.bottom);
+        }
+        // Two blanks between answers as the book writes them, one where the
+        // line would not fit the key's box otherwise.
+        if (line.size() > keyLineLength) {
+            std::string shorter;
+            for (std::size_t k = 0; k < onStaff.size(); ++k)
+                shorter += (k ? " " : "") + music::beats(values[k], sheet.bottom);
+            line = shorter;
         }
         sheet.answers.push_back(line);
     }

@@ -20,31 +20,38 @@ int sixteenths(music::NoteValue value) { return 16 >> static_cast<int>(value); }
 
 int measureSixteenths(int top, int bottom) { return top * (16 / bottom); }
 
-std::vector<music::NoteValue> drawMeasuredValues(Random& random, int count, int top, int bottom)
+std::vector<music::NoteValue> drawMeasuredValues(Random& random, int count, int top, int bottom,
+                                                 const ValueAllowed& allowed)
 {
     const int measure = measureSixteenths(top, bottom);
-    // canFinish[n][f]: n notes can still be placed when f sixteenths of the
+    if (count < 1 || measure < 1)
+        throw NoSheet("no staff of beats can hold that many notes in whole measures");
+    const auto n = static_cast<std::size_t>(count);
+    const auto m = static_cast<std::size_t>(measure);
+    auto fits = [&](int note, music::NoteValue v) { return !allowed || allowed(note, v); };
+    // canFinish[k][f]: notes k.. can be placed when f sixteenths of the
     // current measure are filled, ending on a bar line.
-    std::vector<std::vector<bool>> canFinish(static_cast<std::size_t>(count) + 1,
-                                             std::vector<bool>(static_cast<std::size_t>(measure), false));
-    canFinish[0][0] = true;
-    for (int n = 1; n <= count; ++n)
+    std::vector<std::vector<bool>> canFinish(n + 1, std::vector<bool>(m, false));
+    canFinish[n][0] = true;
+    for (int k = count - 1; k >= 0; --k)
         for (int f = 0; f < measure; ++f)
             for (const music::NoteValue v : allValues) {
                 const int after = f + sixteenths(v);
-                if (after <= measure && canFinish[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(after % measure)])
-                    canFinish[static_cast<std::size_t>(n)][static_cast<std::size_t>(f)] = true;
+                if (after <= measure && fits(k, v) &&
+                    canFinish[static_cast<std::size_t>(k) + 1][static_cast<std::size_t>(after % measure)])
+                    canFinish[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = true;
             }
-    if (count < 1 || !canFinish[static_cast<std::size_t>(count)][0])
+    if (!canFinish[0][0])
         throw NoSheet("no staff of beats can hold that many notes in whole measures");
 
     std::vector<music::NoteValue> values;
     int filled = 0;
-    for (int left = count; left > 0; --left) {
+    for (int k = 0; k < count; ++k) {
         std::vector<music::NoteValue> choices;
         for (const music::NoteValue v : allValues) {
             const int after = filled + sixteenths(v);
-            if (after <= measure && canFinish[static_cast<std::size_t>(left - 1)][static_cast<std::size_t>(after % measure)])
+            if (after <= measure && fits(k, v) &&
+                canFinish[static_cast<std::size_t>(k) + 1][static_cast<std::size_t>(after % measure)])
                 choices.push_back(v);
         }
         const music::NoteValue v = random.pick(choices);

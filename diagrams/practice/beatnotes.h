@@ -4,6 +4,7 @@
 #include "diagrams/musicrules.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace practice {
@@ -20,7 +21,11 @@ int measureSixteenths(int top, int bottom);
 // Every choice is drawn among those from which the staff can still be
 // finished, so the draw never fails for a staff that can be filled; an
 // impossible count throws practice::NoSheet.
-std::vector<music::NoteValue> drawMeasuredValues(Random& random, int count, int top, int bottom);
+// `allowed`, when given, says which values note `note` (from 0) may take
+// (the layout's say: a new stem or flag must not cover a field).
+using ValueAllowed = std::function<bool(int note, music::NoteValue value)>;
+std::vector<music::NoteValue> drawMeasuredValues(Random& random, int count, int top, int bottom,
+                                                 const ValueAllowed& allowed = {});
 
 // Where each measure ends: the index after its last note. Empty when a note
 // crosses a bar line or the last measure is not full.
