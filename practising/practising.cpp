@@ -77,6 +77,14 @@ void putBack(const Typed& t)
             nb->select(index);
 }
 
+ui::Element* notebookOf(ui::WindowDef& def)
+{
+    for (ui::Element& e : def.elements)
+        if (e.kind == ui::Kind::Notebook)
+            return &e;
+    return nullptr;
+}
+
 }  // namespace
 
 int shownSheet(ui::PageWindow* window)
@@ -172,7 +180,26 @@ bool Practising::show(ui::PageWindow* window, int sheet, std::optional<std::uint
         ui::reportError(window, QStringLiteral("No practice sheet could be made: %1").arg(QString::fromUtf8(e.what())));
         return false;
     }
-    if (!made || !window->refreshFrom(made->window))
+    if (!made)
+        return false;
+    // The other sheets that show practice keep theirs: their pages come from their own seeds.
+    if (ui::Element* book = notebookOf(made->window)) {
+        for (const auto& [other, otherSeed] : w->seeds) {
+            if (other == sheet || other < 1 || other > static_cast<int>(book->children.size()))
+                continue;
+            std::optional<workpages::PracticeSheet> theirs;
+            try {
+                theirs = make_(window->instance(), other, otherSeed);
+            } catch (const std::exception&) {
+                return false;  // drew before from the same seed; cannot fail now unless the rules changed
+            }
+            ui::Element* page = theirs ? notebookOf(theirs->window) : nullptr;
+            if (!page || page->children.size() != book->children.size())
+                return false;
+            book->children[static_cast<std::size_t>(other - 1)] = page->children[static_cast<std::size_t>(other - 1)];
+        }
+    }
+    if (!window->refreshFrom(made->window))
         return false;
     QWidget* page = pageOf(window, sheet);
     ui::Notebook* sheets = sheetsOf(window);

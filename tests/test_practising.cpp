@@ -253,6 +253,32 @@ private slots:
         QVERIFY(again.work == r.work);
     }
 
+    void twoPracticeSheetsAtOnce()
+    {
+        Program p = start();
+        ui::PageWindow* w = p.set->window("sbbs");
+        w->showWindow();
+        w->complete();
+        const QImage book = picture(w);
+        showSheet(w, 1);
+        QVERIFY(p.practice->newSheet(w, 5));
+        const QStringList first = keyLinesOn(w, 1);
+        const QImage firstPicture = picture(w);
+        showSheet(w, 3);
+        QVERIFY(p.practice->newSheet(w, 6));
+        // Sheet 1 still shows its own practice sheet, not the book's.
+        showSheet(w, 1);
+        QCOMPARE(keyLinesOn(w, 1), first);
+        QVERIFY(picture(w) == firstPicture);
+        QCOMPARE(p.practice->seedOf(w, 1), std::optional<std::uint64_t>(5));
+        // Both back: the book's window exactly.
+        QVERIFY(p.practice->backToBook(w));
+        showSheet(w, 3);
+        QVERIFY(p.practice->backToBook(w));
+        showSheet(w, 1);
+        QVERIFY(picture(w) == book);
+    }
+
     void menuOffersBothEntries()
     {
         Program p = start();
