@@ -13,12 +13,35 @@
 #include "workpages/answerplaces.h"
 #include "workpages/practice.h"
 #include "practising/practising.h"
+#include "ui/print/printpreview.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 namespace app {
+
+namespace {
+
+// The worksheets new practice sets are printed from, apart from the learner's.
+class PrintWindows : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<ui::PageWindow*> worksheets()
+    {
+        if (!set_)
+            set_ = std::make_unique<WindowSet>(WindowSet::Start::Complete);
+        return set_->worksheetsInBookOrder();
+    }
+
+private:
+    std::unique_ptr<WindowSet> set_;
+};
+
+}  // namespace
 
 bool anotherProgramTakesOver(const CapabilityOptions& options)
 {
@@ -58,6 +81,20 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
     for (ui::PageWindow* w : windows.worksheetsInBookOrder())
         if (workpages::hasPractice(w->instance()))
             practice->attach(w);
+    // Ctrl+P's preview offers new sets too, each sheet drawn as --practice
+    // draws it, in windows of their own made when first needed.
+    auto* printWindows = new PrintWindows(book);
+    ui::offerSheetSets({
+        [holder = QPointer<PrintWindows>(printWindows)] {
+            return holder ? holder->worksheets() : std::vector<ui::PageWindow*>{};
+        },
+        [](const ui::SheetRef& ref, int set, std::uint64_t seed) {
+            const int sheet = ref.sheet < 0 ? 1 : ref.sheet + 1;  // counted from 0 there
+            const std::uint64_t s = workpages::setSheetSeed(seed, set, ref.window->instance(), sheet);
+            if (const auto made = workpages::practiceSheet(ref.window->instance(), sheet, s))
+                ref.window->refreshFrom(made->window);
+        },
+        &workpages::freshSeed, workpages::largestSeed, 100});
     QObject::connect(practice, &practising::Practising::sheetReplaced, checker,
                      [checker](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces& places) {
                          checker->replaceSheet(w, sheet, places);

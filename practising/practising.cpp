@@ -175,30 +175,13 @@ bool Practising::show(ui::PageWindow* window, int sheet, std::optional<std::uint
         return true;  // the book's sheet shows already
     std::optional<workpages::PracticeSheet> made;
     try {
-        made = make_(window->instance(), sheet, seed);
+        made = compose(*w, sheet, seed);
     } catch (const std::exception& e) {
         ui::reportError(window, QStringLiteral("No practice sheet could be made: %1").arg(QString::fromUtf8(e.what())));
         return false;
     }
     if (!made)
         return false;
-    // The other sheets that show practice keep theirs: their pages come from their own seeds.
-    if (ui::Element* book = notebookOf(made->window)) {
-        for (const auto& [other, otherSeed] : w->seeds) {
-            if (other == sheet || other < 1 || other > static_cast<int>(book->children.size()))
-                continue;
-            std::optional<workpages::PracticeSheet> theirs;
-            try {
-                theirs = make_(window->instance(), other, otherSeed);
-            } catch (const std::exception&) {
-                return false;  // drew before from the same seed; cannot fail now unless the rules changed
-            }
-            ui::Element* page = theirs ? notebookOf(theirs->window) : nullptr;
-            if (!page || page->children.size() != book->children.size())
-                return false;
-            book->children[static_cast<std::size_t>(other - 1)] = page->children[static_cast<std::size_t>(other - 1)];
-        }
-    }
     if (!window->refreshFrom(made->window))
         return false;
     QWidget* page = pageOf(window, sheet);
@@ -219,6 +202,26 @@ bool Practising::show(ui::PageWindow* window, int sheet, std::optional<std::uint
     }
     emit sheetSettled(window, sheet);
     return true;
+}
+
+std::optional<workpages::PracticeSheet> Practising::compose(Window& w, int sheet, std::optional<std::uint64_t> seed)
+{
+    std::optional<workpages::PracticeSheet> made = make_(w.window->instance(), sheet, seed);
+    if (!made)
+        return std::nullopt;
+    // The other sheets that show practice keep theirs: their pages come from their own seeds.
+    if (ui::Element* book = notebookOf(made->window)) {
+        for (const auto& [other, otherSeed] : w.seeds) {
+            if (other == sheet || other < 1 || other > static_cast<int>(book->children.size()))
+                continue;
+            std::optional<workpages::PracticeSheet> theirs = make_(w.window->instance(), other, otherSeed);
+            ui::Element* page = theirs ? notebookOf(theirs->window) : nullptr;
+            if (!page || page->children.size() != book->children.size())
+                return std::nullopt;
+            book->children[static_cast<std::size_t>(other - 1)] = page->children[static_cast<std::size_t>(other - 1)];
+        }
+    }
+    return made;
 }
 
 std::optional<std::uint64_t> Practising::seedOf(ui::PageWindow* window, int sheet) const

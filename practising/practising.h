@@ -64,6 +64,9 @@ signals:
 private:
     struct Window;
     Window* find(ui::PageWindow* window) const;
+    // The window with `sheet` drawn from `seed` (none: the book's) and every
+    // other sheet as it shows now.
+    std::optional<workpages::PracticeSheet> compose(Window& w, int sheet, std::optional<std::uint64_t> seed);
     void updateNames(Window& w);
     MakeSheet make_;
     NewSeed newSeed_;

@@ -13,9 +13,17 @@
 #include "ui/widgets/editfield.h"
 #include "ui/widgets/textbox.h"
 #include "ui/window/engine.h"
+#include "ui/print/printpreview.h"
 #include "workpages/practice.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QSpinBox>
+#include <QTimer>
 #include <QMenu>
 #include <QPainter>
 
@@ -277,6 +285,46 @@ private slots:
         QVERIFY(p.practice->backToBook(w));
         showSheet(w, 1);
         QVERIFY(picture(w) == book);
+    }
+
+    void previewPrintsNewSets()
+    {
+        Program p = start();
+        ui::PageWindow* w = p.set->window("btb");
+        w->showWindow();
+        w->complete();
+        field(w, "s1answer1")->setText(QStringLiteral("kept"));
+        const QImage before = picture(w);
+        int pages = -1, book = -1;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QPrintPreviewDialog* dialog = nullptr;
+            QTRY_VERIFY(dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()));
+            seen = true;
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            auto* which = dialog->findChild<QComboBox*>(QStringLiteral("printWhich"));
+            auto* sets = dialog->findChild<QSpinBox*>(QStringLiteral("printSets"));
+            auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("printSeed"));
+            QVERIFY(which && sets && seed);
+            QCOMPARE(which->count(), 3);
+            which->setCurrentIndex(1);
+            QTRY_VERIFY(preview->pageCount() > 1);
+            book = preview->pageCount();
+            seed->setText(QStringLiteral("42"));
+            sets->setValue(2);
+            which->setCurrentIndex(2);
+            QTRY_VERIFY(preview->pageCount() > book);
+            pages = preview->pageCount();
+            dialog->reject();
+        });
+        ui::openPrintPreview(w, p.set->worksheetsInBookOrder());
+        QTRY_VERIFY(seen);
+        QCOMPARE(book, 24);
+        QCOMPARE(pages, 48);
+        // The learner's window is untouched: the sets were drawn in windows of their own.
+        QVERIFY(picture(w) == before);
+        QCOMPARE(field(w, "s1answer1")->text(), QStringLiteral("kept"));
+        QVERIFY(!p.practice->seedOf(w, 1));
     }
 
     void menuOffersBothEntries()
