@@ -339,10 +339,24 @@ private slots:
         QCOMPARE(back->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
         fresh->trigger();
         QVERIFY(p.practice->seedOf(w, 1).has_value());
-        // Two new sheets in a row differ (fresh seeds).
+        // Two new sheets in a row come from different seeds and show different keys.
+        const std::uint64_t firstSeed = *p.practice->seedOf(w, 1);
         const QStringList first = keyLinesOn(w, 1);
         fresh->trigger();
-        QVERIFY(keyLinesOn(w, 1) != first || p.practice->seedOf(w, 1).has_value());
+        QVERIFY(*p.practice->seedOf(w, 1) != firstSeed);
+        QVERIFY(keyLinesOn(w, 1) != first);
+        // The keys themselves, typed in a field of the active window.
+        QVERIFY(p.practice->backToBook(w));
+        QVERIFY(!p.practice->seedOf(w, 1));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ui::EditField* typing = field(w, "s1answer2");
+        typing->setFocus();
+        QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(p.practice->seedOf(w, 1).has_value());
+        QCOMPARE(typing->text(), QString());  // the key typed nothing
+        QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!p.practice->seedOf(w, 1));
         // Windows without generators yet get no entries.
         for (ui::PageWindow* other : p.set->worksheetsInBookOrder())
             if (!workpages::hasPractice(other->instance()))
