@@ -34,6 +34,7 @@ WorkKeeper::WorkKeeper(WorkStore* store, ui::PageWindow* lessonBook, std::vector
         Watched entry;
         entry.window = w;
         entry.name = QString::fromStdString(w->instance());
+        entry.title = w->windowTitle();
         windows_.push_back(std::move(entry));
         w->installEventFilter(this);
         QMenu* menu = w->pageMenu();
@@ -318,7 +319,7 @@ QString WorkKeeper::progressReport() const
     std::vector<WorksheetInfo> info;
     for (const Watched& w : windows_) {
         ui::Notebook* sheets = w.restored ? sheetNotebook(w.window) : nullptr;
-        info.push_back({w.window->windowTitle(), w.window->windowTitle(), sheets ? sheets->pageCount() : 1,
+        info.push_back({w.title, w.title, sheets ? sheets->pageCount() : 1,
                         w.restored ? startedSheets(w) : QSet<int>()});
         info.back().instance = w.name;
     }

@@ -67,6 +67,7 @@ private:
     struct Watched {
         ui::PageWindow* window = nullptr;
         QString name;
+        QString title;  // as designed: the window's own may say more while it shows practice
         Keyed keyed;
         WindowWork start;  // as designed, before anything was restored
         bool restored = false;

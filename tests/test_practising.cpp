@@ -357,6 +357,11 @@ private slots:
         QCOMPARE(typing->text(), QString());  // the key typed nothing
         QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!p.practice->seedOf(w, 1));
+        // The Progress report names the worksheet as designed while a practice sheet shows.
+        QVERIFY(p.practice->newSheet(w, 3));
+        const QString report = p.set->lessonBook()->findChild<learner::WorkKeeper*>()->progressReport();
+        QVERIFY(report.contains(QStringLiteral("Treble Workpages")));
+        QVERIFY(!report.contains(QStringLiteral("practice")));
         // Windows without generators yet get no entries.
         for (ui::PageWindow* other : p.set->worksheetsInBookOrder())
             if (!workpages::hasPractice(other->instance()))
