@@ -17,6 +17,13 @@ struct Family {
 
 // One row per window whose family makes practice sheets.
 const std::vector<Family> families{
+    {"kw", &keyboardPractice},
+    {"mcmc", &chordSheetPractice},
+    {"minorcw", &chordSheetPractice},
+    {"sthcw", &chordSheetPractice},
+    {"msthcw", &chordSheetPractice},
+    {"misthcw", &chordSheetPractice},
+    {"ssc", &scalePractice},
 };
 
 Maker makerOf(std::string_view instance)

@@ -71,5 +71,8 @@ inline constexpr std::uint64_t largestSeed = (std::uint64_t{1} << 53) - 1;
 
 // Each family declares its maker here, e.g.
 // PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t seed);  // btb, bsb
+PracticeSheet chordSheetPractice(std::string_view instance, int sheet, std::uint64_t seed);      // mcmc, minorcw, sthcw, msthcw, misthcw
+PracticeSheet keyboardPractice(std::string_view instance, int sheet, std::uint64_t seed);        // kw
+PracticeSheet scalePractice(std::string_view instance, int sheet, std::uint64_t seed);           // ssc
 
 }  // namespace workpages
