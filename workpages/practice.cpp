@@ -23,6 +23,8 @@ const std::vector<Family> families{
     {"sthcw", &chordSheetPractice},
     {"msthcw", &chordSheetPractice},
     {"misthcw", &chordSheetPractice},
+    {"nsawp", &notesAndStaffPractice},
+    {"ChordWorkpage", &chordWorkpagePractice},
     {"ssc", &scalePractice},
 };
 
