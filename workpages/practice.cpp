@@ -17,6 +17,9 @@ struct Family {
 
 // One row per window whose family makes practice sheets.
 const std::vector<Family> families{
+    {"sbbs", &beatPractice},
+    {"btb", &staffPractice},
+    {"bsb", &staffPractice},
     {"kw", &keyboardPractice},
     {"mcmc", &chordSheetPractice},
     {"minorcw", &chordSheetPractice},

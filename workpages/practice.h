@@ -69,8 +69,8 @@ inline constexpr std::uint64_t largestSeed = (std::uint64_t{1} << 53) - 1;
 
 // ---------------------------------------------------------------- families
 
-// Each family declares its maker here, e.g.
-// PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t seed);  // btb, bsb
+PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t seed);  // btb, bsb
+PracticeSheet beatPractice(std::string_view instance, int sheet, std::uint64_t seed);   // sbbs
 PracticeSheet chordSheetPractice(std::string_view instance, int sheet, std::uint64_t seed);      // mcmc, minorcw, sthcw, msthcw, misthcw
 PracticeSheet keyboardPractice(std::string_view instance, int sheet, std::uint64_t seed);        // kw
 PracticeSheet notesAndStaffPractice(std::string_view instance, int sheet, std::uint64_t seed);   // nsawp
