@@ -252,6 +252,7 @@ private slots:
                     QCOMPARE(c.tenor - c.bass, 2);
                     if (c.sharp) {
                         QVERIFY2(excerpt == &s.excerptA, "a sharp in excerpt B");
+                        QVERIFY2(*c.sharp == Voice::Alto || *c.sharp == Voice::Bass, "a sharp on an upper voice");
                         ++sharpsA;
                     }
                     std::vector<std::string> names;

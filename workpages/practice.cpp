@@ -39,10 +39,11 @@ Maker makerOf(std::string_view instance)
     return nullptr;
 }
 
+// The notebook of sheets; an answer key's "Cover"/"Answers" notebook is not one.
 const ui::Element* notebookOf(const ui::WindowDef& window)
 {
     for (const ui::Element& e : window.elements)
-        if (e.kind == ui::Kind::Notebook)
+        if (e.kind == ui::Kind::Notebook && e.name == "Sheets")
             return &e;
     return nullptr;
 }

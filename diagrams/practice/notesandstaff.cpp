@@ -57,7 +57,9 @@ FourVoices drawChord(Random& random, const ChordStems& stems, bool sharpWanted)
         c.bass = random.between(bass.lowest, bass.highest);
         c.tenor = c.bass + pairDistance;
         if (sharpWanted) {
-            c.sharp = voices[random.below(4)];
+            // On the lower head of a pair, as the book's alto: its sign stands level
+            // with that head, below the upper one.
+            c.sharp = random.below(2) == 0 ? Voice::Alto : Voice::Bass;
             const char letter = voiceName(c, *c.sharp)[0];
             if (letter == 'E' || letter == 'B') return std::nullopt;  // no E# or B# on these sheets
         }

@@ -55,7 +55,8 @@ struct NotesAndStaffSheet {
 std::string voiceName(const FourVoices& chord, Voice voice);
 
 // New excerpts: every chord's four notes make one of the five chords the book
-// teaches; excerpt A carries one sharp, as the book's does, never on an E or a B.
+// teaches; excerpt A carries one sharp, as the book's does, on an alto or a bass
+// note and never on an E or a B.
 NotesAndStaffSheet notesAndStaffSheet(std::uint64_t seed);
 
 }  // namespace practice
