@@ -11,6 +11,8 @@
 #include "learner/workstore.h"
 #include "ui/window/errorbox.h"
 #include "workpages/answerplaces.h"
+#include "workpages/practice.h"
+#include "practising/practising.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,6 +37,31 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
     checker->setObjectName(QStringLiteral("checking"));
     for (ui::PageWindow* w : windows.worksheetsInBookOrder())
         checker->attach(w, workpages::answerPlacesOf(w->instance()));
+
+    // Practice sheets: new exercises on a sheet, the book's sheet back; the
+    // checker asks what the sheet asks now.
+    auto* practice = new practising::Practising(
+        [](const std::string& instance, int sheet, std::optional<std::uint64_t> seed) -> std::optional<workpages::PracticeSheet> {
+            if (seed)
+                return workpages::practiceSheet(instance, sheet, *seed);
+            std::optional<ui::WindowDef> def = definitionOf(instance);
+            if (!def)
+                return std::nullopt;
+            workpages::AnswerPlaces own;
+            for (workpages::AnswerPlace& p : workpages::answerPlacesOf(instance))
+                if (p.sheet == sheet)
+                    own.push_back(std::move(p));
+            return workpages::PracticeSheet{std::move(*def), std::move(own)};
+        },
+        &workpages::freshSeed, book);
+    practice->setObjectName(QStringLiteral("practising"));
+    for (ui::PageWindow* w : windows.worksheetsInBookOrder())
+        if (workpages::hasPractice(w->instance()))
+            practice->attach(w);
+    QObject::connect(practice, &practising::Practising::sheetReplaced, checker,
+                     [checker](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces& places) {
+                         checker->replaceSheet(w, sheet, places);
+                     });
 
     // The learner's kept work.
     QSet<QString> worksheets;

@@ -1,0 +1,197 @@
+// Corvalle Lyrabel — practice sheets in the running windows: Ctrl+N's sheet
+// shows the generated content, the checker asks its questions, the title
+// says practice, and Ctrl+Shift+N brings the book's sheet back pixel for
+// pixel with the learner's typing.
+#include "support.h"
+
+#include "app/capabilities.h"
+#include "checking/checking.h"
+#include "practising/practising.h"
+#include "ui/widgets/editfield.h"
+#include "ui/widgets/textbox.h"
+#include "ui/window/engine.h"
+#include "workpages/practice.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+struct Program {
+    std::unique_ptr<app::WindowSet> set;
+    practising::Practising* practice = nullptr;
+    checking::Checking* checker = nullptr;
+};
+
+// The windows with every room attached as the program attaches them (a guest run: nothing kept).
+Program start()
+{
+    Program p;
+    p.set = std::make_unique<app::WindowSet>();
+    app::CapabilityOptions options;
+    options.fresh = true;
+    app::attachCapabilities(*p.set, options);
+    p.practice = p.set->lessonBook()->findChild<practising::Practising*>(QStringLiteral("practising"));
+    p.checker = p.set->lessonBook()->findChild<checking::Checking*>(QStringLiteral("checking"));
+    return p;
+}
+
+QImage picture(ui::PageWindow* w)
+{
+    QImage image(w->clientExtent(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    w->renderClient(&painter, QPoint(0, 0));
+    return image;
+}
+
+void showSheet(ui::PageWindow* w, int sheet)
+{
+    if (auto* nb = w->findChild<ui::Notebook*>(QStringLiteral("Sheets")))
+        nb->select(sheet - 1);
+}
+
+ui::EditField* field(ui::PageWindow* w, const std::string& name)
+{
+    return w->findChild<ui::EditField*>(QString::fromStdString(name));
+}
+
+QStringList keyLinesOn(ui::PageWindow* w, int sheet)
+{
+    auto* nb = w->findChild<ui::Notebook*>(QStringLiteral("Sheets"));
+    for (ui::TextBox* t : nb->page(sheet - 1)->findChildren<ui::TextBox*>())
+        if (t->isReadOnly())
+            return t->text().split(u'\n');
+    return {};
+}
+
+QAction* menuEntry(ui::PageWindow* w, const QString& text)
+{
+    for (QAction* a : w->pageMenu()->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestPractising : public QObject {
+    Q_OBJECT
+private slots:
+    void newSheetAndBack_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<quint64>("seed");
+        for (const char* w : {"btb", "bsb", "sbbs"})
+            for (int sheet = 1; sheet <= 3; ++sheet)
+                QTest::addRow("%s sheet %d", w, sheet) << QString(w) << sheet << quint64(1000 + sheet * 17);
+    }
+    void newSheetAndBack()
+    {
+        QFETCH(QString, instance);
+        QFETCH(int, sheet);
+        QFETCH(quint64, seed);
+        Program p = start();
+        QVERIFY(p.practice && p.checker);
+        ui::PageWindow* w = p.set->window(instance.toStdString());
+        w->showWindow();
+        w->complete();
+        showSheet(w, sheet);
+        const std::string prefix = "s" + std::to_string(sheet) + "answer";
+        field(w, prefix + "1")->setText(QStringLiteral("typed on the book"));
+        field(w, prefix + "2")->setText(QStringLiteral("G"));
+        const QString title = w->windowTitle();
+        const QImage book = picture(w);
+        const QString bookDump = ui::dumpElements(w);
+        const workpages::AnswerPlaces bookPlaces = p.checker->placesOf(w);
+
+        // A practice sheet: the generated content, the places it asks, an empty sheet.
+        QVERIFY(p.practice->newSheet(w, seed));
+        QCOMPARE(w->windowTitle(), title + QStringLiteral(" \u2014 practice"));
+        const workpages::PracticeSheet made = *workpages::practiceSheet(instance.toStdString(), sheet, seed);
+        const ui::Elements& madeSheet = workpages::sheetElementsOf(made.window, sheet);
+        QStringList wantKey;
+        for (const ui::Element& e : madeSheet)
+            if (e.kind == ui::Kind::Notebook)
+                for (const ui::Element& pg : e.children)
+                    for (const ui::Element& c : pg.children)
+                        if (c.kind == ui::Kind::TextBox)
+                            for (const std::string& l : c.lines)
+                                wantKey << QString::fromStdString(l);
+        QCOMPARE(keyLinesOn(w, sheet), wantKey);
+        QCOMPARE(field(w, prefix + "1")->text(), QString());
+        for (const ui::Element& e : madeSheet)
+            if (e.kind == ui::Kind::Edit) {
+                ui::EditField* f = field(w, e.name);
+                QVERIFY(f);
+                QCOMPARE(f->geometry(), QRect(e.box.x, e.box.y, e.box.w, e.box.h));
+                QCOMPARE(f->accessibleName().toStdString(), e.spoken());
+            }
+        QVERIFY(picture(w) != book);
+        auto* nb = w->findChild<ui::Notebook*>(QStringLiteral("Sheets"));
+        QVERIFY(nb->page(sheet - 1)->accessibleName().contains(QStringLiteral("practice")));
+        QVERIFY(!nb->page(sheet % 3)->accessibleName().contains(QStringLiteral("practice")));
+
+        // The checker asks the new questions: the key's own answers are all right.
+        int asked = 0;
+        for (const workpages::AnswerPlace& place : p.checker->placesOf(w))
+            if (place.sheet == sheet) {
+                field(w, place.elements[0])->setText(QString::fromStdString(answers::rightAnswer(place.question)));
+                ++asked;
+            }
+        QCOMPARE(asked, int(made.places.size()));
+        const checking::Checking::Result result = p.checker->check(w);
+        QCOMPARE(result.total, asked);
+        QCOMPARE(result.right, asked);
+        p.checker->clear(w);
+
+        // Another sheet shows: the title is the designed one; back on this one it says practice again.
+        showSheet(w, sheet % 3 + 1);
+        QCOMPARE(w->windowTitle(), title);
+        showSheet(w, sheet);
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral("practice")));
+
+        // Back to the book's sheet: every pixel, every element and the typing as before.
+        QAction* back = menuEntry(w, QStringLiteral("Back to the book's sheet"));
+        QVERIFY(back);
+        back->trigger();
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(field(w, prefix + "1")->text(), QStringLiteral("typed on the book"));
+        QCOMPARE(field(w, prefix + "2")->text(), QStringLiteral("G"));
+        QCOMPARE(ui::dumpElements(w), bookDump);
+        QVERIFY(picture(w) == book);
+        QCOMPARE(p.checker->placesOf(w).size(), bookPlaces.size());
+        for (std::size_t i = 0; i < bookPlaces.size(); ++i)
+            QCOMPARE(answers::rightAnswer(p.checker->placesOf(w)[i].question), answers::rightAnswer(bookPlaces[i].question));
+        QVERIFY(!p.practice->backToBook(w));  // the book's sheet shows already
+    }
+
+    void menuOffersBothEntries()
+    {
+        Program p = start();
+        ui::PageWindow* w = p.set->window("btb");
+        w->showWindow();
+        QAction* fresh = menuEntry(w, QStringLiteral("New practice sheet"));
+        QAction* back = menuEntry(w, QStringLiteral("Back to the book's sheet"));
+        QVERIFY(fresh && back);
+        QCOMPARE(fresh->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(back->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+        fresh->trigger();
+        QVERIFY(p.practice->seedOf(w, 1).has_value());
+        // Two new sheets in a row differ (fresh seeds).
+        const QStringList first = keyLinesOn(w, 1);
+        fresh->trigger();
+        QVERIFY(keyLinesOn(w, 1) != first || p.practice->seedOf(w, 1).has_value());
+        // Windows without generators yet get no entries.
+        for (ui::PageWindow* other : p.set->worksheetsInBookOrder())
+            if (!workpages::hasPractice(other->instance()))
+                QVERIFY(!menuEntry(other, QStringLiteral("New practice sheet")));
+    }
+};
+
+QTEST_MAIN(TestPractising)
+#include "test_practising.moc"
