@@ -76,7 +76,13 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
     // restoring, so that a large file never delays the program's appearing;
     // WorkStore::loaded() says when muted() is known.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, store, &learner::WorkStore::saveNow);
-    new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
+    auto* keeper = new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
+    // A practice sheet is kept as its seed and its typing, and drawn again at restore.
+    QObject::connect(practice, &practising::Practising::sheetReplaced, keeper,
+                     [keeper](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces&, std::optional<std::uint64_t> seed) {
+                         keeper->practiceShown(w, sheet, seed);
+                     });
+    keeper->setShowPractice([practice](ui::PageWindow* w, int sheet, quint64 seed) { practice->show(w, sheet, seed); });
     // Every check's score is kept.
     QObject::connect(checker, &checking::Checking::sheetChecked, store, &learner::WorkStore::recordCheck);
     learner::endCleanlyOnSignals();

@@ -6,6 +6,9 @@
 
 #include "app/capabilities.h"
 #include "checking/checking.h"
+#include "learner/workfile.h"
+#include "learner/workkeeper.h"
+#include "learner/workstore.h"
 #include "practising/practising.h"
 #include "ui/widgets/editfield.h"
 #include "ui/widgets/textbox.h"
@@ -26,13 +29,14 @@ struct Program {
     checking::Checking* checker = nullptr;
 };
 
-// The windows with every room attached as the program attaches them (a guest run: nothing kept).
-Program start()
+// The windows with every room attached as the program attaches them (a
+// guest run keeps nothing; otherwise the test's own data folder is used).
+Program start(bool guest = true)
 {
     Program p;
     p.set = std::make_unique<app::WindowSet>();
     app::CapabilityOptions options;
-    options.fresh = true;
+    options.fresh = guest;
     app::attachCapabilities(*p.set, options);
     p.practice = p.set->lessonBook()->findChild<practising::Practising*>(QStringLiteral("practising"));
     p.checker = p.set->lessonBook()->findChild<checking::Checking*>(QStringLiteral("checking"));
@@ -168,6 +172,85 @@ private slots:
         for (std::size_t i = 0; i < bookPlaces.size(); ++i)
             QCOMPARE(answers::rightAnswer(p.checker->placesOf(w)[i].question), answers::rightAnswer(bookPlaces[i].question));
         QVERIFY(!p.practice->backToBook(w));  // the book's sheet shows already
+    }
+
+    void keptWorkDrawsThePracticeSheetAgain()
+    {
+        QFile::remove(learner::workFilePath());
+        const std::uint64_t seed = 987654321;
+        QStringList practiceKey;
+        {
+            Program p = start(false);
+            ui::PageWindow* w = p.set->window("btb");
+            w->showWindow();
+            p.set->lessonBook()->findChild<learner::WorkKeeper*>()->restoreAll();
+            showSheet(w, 2);
+            field(w, "s2answer1")->setText(QStringLiteral("book"));
+            field(w, "s1answer1")->setText(QStringLiteral("sheet one"));
+            QVERIFY(p.practice->newSheet(w, seed));
+            field(w, "s2answer3")->setText(QStringLiteral("practice"));
+            practiceKey = keyLinesOn(w, 2);
+            p.set->lessonBook()->findChild<learner::WorkStore*>()->saveNow();
+        }
+        // The file holds the seed, not the drawn sheet.
+        QFile file(learner::workFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray json = file.readAll();
+        QVERIFY(json.contains("\"seed\": 987654321"));
+        QVERIFY(!json.contains(practiceKey.first().toUtf8()) || practiceKey.first().size() < 4);
+        {
+            Program p = start(false);
+            ui::PageWindow* w = p.set->window("btb");
+            w->showWindow();
+            p.set->lessonBook()->findChild<learner::WorkKeeper*>()->restoreAll();
+            showSheet(w, 2);
+            QCOMPARE(p.practice->seedOf(w, 2), std::optional<std::uint64_t>(seed));
+            QCOMPARE(keyLinesOn(w, 2), practiceKey);
+            QCOMPARE(field(w, "s2answer3")->text(), QStringLiteral("practice"));
+            QCOMPARE(field(w, "s2answer1")->text(), QString());
+            QCOMPARE(field(w, "s1answer1")->text(), QStringLiteral("sheet one"));
+            QVERIFY(w->windowTitle().endsWith(QStringLiteral("practice")));
+            QVERIFY(p.practice->backToBook(w));
+            QCOMPARE(field(w, "s2answer1")->text(), QStringLiteral("book"));
+            QCOMPARE(field(w, "s2answer3")->text(), QString());
+            p.set->lessonBook()->findChild<learner::WorkStore*>()->saveNow();
+        }
+        // Back on the book's sheet, the file keeps no practice sheet.
+        QFile again(learner::workFilePath());
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(!again.readAll().contains("\"seed\""));
+        QFile::remove(learner::workFilePath());
+    }
+
+    void practiceInTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("practice");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("skipped");
+        QTest::newRow("a seed and typing") << QByteArray(R"({"2": {"seed": 12, "fields": {"s2answer1": "C"}}})") << 1 << 0;
+        QTest::newRow("the largest seed") << QByteArray(R"({"1": {"seed": 9007199254740991}})") << 1 << 0;
+        QTest::newRow("past the largest seed") << QByteArray(R"({"1": {"seed": 9007199254740993}})") << 0 << 1;
+        QTest::newRow("negative seed") << QByteArray(R"({"1": {"seed": -1}})") << 0 << 1;
+        QTest::newRow("fraction") << QByteArray(R"({"1": {"seed": 1.5}})") << 0 << 1;
+        QTest::newRow("seed as text") << QByteArray(R"({"1": {"seed": "12"}})") << 0 << 1;
+        QTest::newRow("sheet 0") << QByteArray(R"({"0": {"seed": 12}})") << 0 << 1;
+        QTest::newRow("sheet not a number") << QByteArray(R"({"two": {"seed": 12}})") << 0 << 1;
+        QTest::newRow("not an object") << QByteArray(R"([1, 2])") << 0 << 1;
+    }
+    void practiceInTheFile()
+    {
+        QFETCH(QByteArray, practice);
+        QFETCH(int, kept);
+        QFETCH(int, skipped);
+        const QByteArray file = R"({"application": "corvalle-lyrabel", "version": 1, "windows": {"btb": {"practice": )" +
+                                practice + "}}}";
+        const learner::ReadResult r = learner::fromJson(file, {QStringLiteral("btb")});
+        QCOMPARE(int(r.status), int(learner::ReadResult::Status::Read));
+        QCOMPARE(int(r.work.windows.value(QStringLiteral("btb")).practice.size()), kept);
+        QCOMPARE(r.skipped, skipped);
+        // What is read is written back the same.
+        const learner::ReadResult again = learner::fromJson(learner::toJson(r.work), {QStringLiteral("btb")});
+        QVERIFY(again.work == r.work);
     }
 
     void menuOffersBothEntries()
