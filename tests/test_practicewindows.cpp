@@ -7,6 +7,9 @@
 
 #include "app/capabilities.h"
 #include "checking/checking.h"
+#include "learner/workfile.h"
+#include "learner/workkeeper.h"
+#include "learner/workstore.h"
 #include "practising/practising.h"
 #include "ui/widgets/editfield.h"
 #include "ui/widgets/fields.h"
@@ -25,12 +28,12 @@ struct Program {
     checking::Checking* checker = nullptr;
 };
 
-Program start()
+Program start(bool guest = true)
 {
     Program p;
     p.set = std::make_unique<app::WindowSet>();
     app::CapabilityOptions options;
-    options.fresh = true;
+    options.fresh = guest;
     app::attachCapabilities(*p.set, options);
     p.practice = p.set->lessonBook()->findChild<practising::Practising*>(QStringLiteral("practising"));
     p.checker = p.set->lessonBook()->findChild<checking::Checking*>(QStringLiteral("checking"));
@@ -72,6 +75,23 @@ int answerAll(ui::PageWindow* w, const workpages::AnswerPlaces& places, int shee
         field->setText(QString::fromStdString(answers::rightAnswer(place.question)));
     }
     return count;
+}
+
+// What the sheet's places hold: each field's text, each exercise's ticks.
+QStringList answersOn(ui::PageWindow* w, const workpages::AnswerPlaces& places, int sheet)
+{
+    QStringList out;
+    for (const workpages::AnswerPlace& place : places) {
+        if (place.sheet != sheet) continue;
+        QString held;
+        for (const std::string& name : place.elements) {
+            if (auto* box = w->findChild<ui::TickBox*>(QString::fromStdString(name))) held += box->isChecked() ? u'x' : u'.';
+            else if (auto* field = w->findChild<ui::EditField*>(QString::fromStdString(name))) held += field->text();
+            else held += QStringLiteral("<missing %1>").arg(QString::fromStdString(name));
+        }
+        out << held;
+    }
+    return out;
 }
 
 }  // namespace
@@ -137,6 +157,57 @@ private slots:
         const checking::Checking::Result back = p.checker->check(w);
         QCOMPARE(back.right, back.total);  // the book's sheet with the answers typed on it
         p.checker->clear(w);
+    }
+
+    // Kept work draws the practice sheet again from its seed, with what was
+    // typed or ticked on it, and the book's sheet with its own.
+    void keptWorkBringsThePracticeSheetBack_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<int>("sheet");
+        QTest::newRow("kw 2") << QStringLiteral("kw") << 2;
+        QTest::newRow("ssc 3") << QStringLiteral("ssc") << 3;
+        QTest::newRow("ChordWorkpage") << QStringLiteral("ChordWorkpage") << 1;
+        QTest::newRow("nsawp") << QStringLiteral("nsawp") << 1;
+    }
+
+    void keptWorkBringsThePracticeSheetBack()
+    {
+        QFETCH(QString, instance);
+        QFETCH(int, sheet);
+        QFile::remove(learner::workFilePath());
+        const std::uint64_t seed = 4242;
+        QStringList book, practice;
+        {
+            Program p = start(false);
+            ui::PageWindow* w = p.set->window(instance.toStdString());
+            w->showWindow();
+            p.set->lessonBook()->findChild<learner::WorkKeeper*>()->restoreAll();
+            showSheet(w, sheet);
+            QVERIFY(answerAll(w, p.checker->placesOf(w), sheet) > 0);
+            book = answersOn(w, p.checker->placesOf(w), sheet);
+            QVERIFY(p.practice->newSheet(w, seed));
+            QVERIFY(answerAll(w, p.checker->placesOf(w), sheet) > 0);
+            practice = answersOn(w, p.checker->placesOf(w), sheet);
+            QVERIFY(practice != book);
+            p.set->lessonBook()->findChild<learner::WorkStore*>()->saveNow();
+        }
+        {
+            Program p = start(false);
+            ui::PageWindow* w = p.set->window(instance.toStdString());
+            w->showWindow();
+            p.set->lessonBook()->findChild<learner::WorkKeeper*>()->restoreAll();
+            showSheet(w, sheet);
+            QCOMPARE(p.practice->seedOf(w, sheet), std::optional<std::uint64_t>(seed));
+            QCOMPARE(answersOn(w, p.checker->placesOf(w), sheet), practice);
+            const checking::Checking::Result result = p.checker->check(w);
+            QVERIFY(result.total > 0);
+            QCOMPARE(result.right, result.total);
+            p.checker->clear(w);
+            QVERIFY(p.practice->backToBook(w));
+            QCOMPARE(answersOn(w, p.checker->placesOf(w), sheet), book);
+        }
+        QFile::remove(learner::workFilePath());
     }
 };
 
