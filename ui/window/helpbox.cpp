@@ -30,6 +30,8 @@ constexpr KeyHelp keyTable[] = {
     {"Esc",                               "After a check: take the marks away"},
     {"F9",                                "Progress: sheets started and scores, printable"},
     {"Right-click, Ctrl+Z",               "In a worksheet: start the sheet over; undo that"},
+    {"Ctrl+N",                            "In a worksheet: a new practice sheet in place of the sheet that shows"},
+    {"Ctrl+Shift+N",                      "After Ctrl+N: the book's own sheet back, with what you typed on it"},
     {"F1",                                "This help"},
 };
 
