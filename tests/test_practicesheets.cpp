@@ -421,8 +421,13 @@ private slots:
                     if (l->box.x < 130 && l->box.y > 60) labels.push_back(l->caption);
                 QVERIFY(labels == std::vector<std::string>(drawn.startingKeys.begin(), drawn.startingKeys.end()));
                 QCOMPARE(made->places.size(), std::size_t{3});
-                for (std::size_t row = 0; row < 3; ++row)
-                    QCOMPARE(std::get<answers::ScaleTicks>(made->places[row].question).first, drawn.startingKeys[row]);
+                for (std::size_t row = 0; row < 3; ++row) {
+                    const workpages::AnswerPlace& place = made->places[row];
+                    QCOMPARE(std::get<answers::ScaleTicks>(place.question).first, drawn.startingKeys[row]);
+                    // A screen reader says each box as the new row's scale.
+                    for (const std::string& box : place.elements)
+                        QVERIFY(named(made->window.elements, box)->spoken().rfind(drawn.startingKeys[row] + " scale, ", 0) == 0);
+                }
                 if (QTest::currentTestFailed()) return;
             }
     }
