@@ -71,6 +71,15 @@ void DumpsTest::practiceLists_data()
         {"sbbs", 3, 19},
         {"btb", 2, 19},
         {"bsb", 1, 19},
+        {"kw", 2, 19},
+        {"mcmc", 1, 19},
+        {"minorcw", 1, 19},
+        {"sthcw", 1, 19},
+        {"msthcw", 1, 19},
+        {"misthcw", 1, 19},
+        {"nsawp", 1, 19},
+        {"ChordWorkpage", 1, 19},
+        {"ssc", 3, 19},
     };
     for (const Row& r : rows)
         QTest::addRow("%s-sheet%d-seed%llu", r.instance, r.sheet, static_cast<unsigned long long>(r.seed))

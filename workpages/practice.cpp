@@ -20,6 +20,15 @@ const std::vector<Family> families{
     {"sbbs", &beatPractice},
     {"btb", &staffPractice},
     {"bsb", &staffPractice},
+    {"kw", &keyboardPractice},
+    {"mcmc", &chordSheetPractice},
+    {"minorcw", &chordSheetPractice},
+    {"sthcw", &chordSheetPractice},
+    {"msthcw", &chordSheetPractice},
+    {"misthcw", &chordSheetPractice},
+    {"nsawp", &notesAndStaffPractice},
+    {"ChordWorkpage", &chordWorkpagePractice},
+    {"ssc", &scalePractice},
 };
 
 Maker makerOf(std::string_view instance)
@@ -30,10 +39,11 @@ Maker makerOf(std::string_view instance)
     return nullptr;
 }
 
+// The notebook of sheets; an answer key's "Cover"/"Answers" notebook is not one.
 const ui::Element* notebookOf(const ui::WindowDef& window)
 {
     for (const ui::Element& e : window.elements)
-        if (e.kind == ui::Kind::Notebook)
+        if (e.kind == ui::Kind::Notebook && e.name == "Sheets")
             return &e;
     return nullptr;
 }

@@ -71,5 +71,10 @@ inline constexpr std::uint64_t largestSeed = (std::uint64_t{1} << 53) - 1;
 
 PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t seed);  // btb, bsb
 PracticeSheet beatPractice(std::string_view instance, int sheet, std::uint64_t seed);   // sbbs
+PracticeSheet chordSheetPractice(std::string_view instance, int sheet, std::uint64_t seed);      // mcmc, minorcw, sthcw, msthcw, misthcw
+PracticeSheet keyboardPractice(std::string_view instance, int sheet, std::uint64_t seed);        // kw
+PracticeSheet notesAndStaffPractice(std::string_view instance, int sheet, std::uint64_t seed);   // nsawp
+PracticeSheet chordWorkpagePractice(std::string_view instance, int sheet, std::uint64_t seed);   // ChordWorkpage
+PracticeSheet scalePractice(std::string_view instance, int sheet, std::uint64_t seed);           // ssc
 
 }  // namespace workpages

@@ -115,6 +115,9 @@ bool refresh(Canvas* c, const Elements& elements, Colour colour, const Font& fon
             continue;
         if (e.kind == Kind::TextBox && e.readOnly)
             static_cast<TextBox*>(w)->setLines(e.lines);
+        // Names follow the elements too: a page's fields may now ask other things.
+        if (!e.name.empty())
+            w->setObjectName(QString::fromStdString(e.name));
         nameWidget(w, e);
         if (e.align == Align::None && w->geometry() != QRect(e.box.x, e.box.y, e.box.w, e.box.h))
             setGeometryOf(w, e.box);
