@@ -13,6 +13,9 @@
 #include "ui/window/errorbox.h"
 #include "ui/window/helpbox.h"
 #include "workpages/answerplaces.h"
+#include "workpages/practice.h"
+#include "practising/practising.h"
+#include "ui/print/printpreview.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,9 +23,29 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace app {
+
+namespace {
+
+// The worksheets new practice sets are printed from, apart from the learner's.
+class PrintWindows : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<ui::PageWindow*> worksheets()
+    {
+        if (!set_)
+            set_ = std::make_unique<WindowSet>(WindowSet::Start::Complete);
+        return set_->worksheetsInBookOrder();
+    }
+
+private:
+    std::unique_ptr<WindowSet> set_;
+};
+
+}  // namespace
 
 bool anotherProgramTakesOver(const CapabilityOptions& options)
 {
@@ -42,6 +65,45 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
     for (ui::PageWindow* w : windows.worksheetsInBookOrder())
         checker->attach(w, workpages::answerPlacesOf(w->instance()));
 
+    // Practice sheets: new exercises on a sheet, the book's sheet back; the
+    // checker asks what the sheet asks now.
+    auto* practice = new practising::Practising(
+        [](const std::string& instance, int sheet, std::optional<std::uint64_t> seed) -> std::optional<workpages::PracticeSheet> {
+            if (seed)
+                return workpages::practiceSheet(instance, sheet, *seed);
+            std::optional<ui::WindowDef> def = definitionOf(instance);
+            if (!def)
+                return std::nullopt;
+            workpages::AnswerPlaces own;
+            for (workpages::AnswerPlace& p : workpages::answerPlacesOf(instance))
+                if (p.sheet == sheet)
+                    own.push_back(std::move(p));
+            return workpages::PracticeSheet{std::move(*def), std::move(own)};
+        },
+        &workpages::freshSeed, book);
+    practice->setObjectName(QStringLiteral("practising"));
+    for (ui::PageWindow* w : windows.worksheetsInBookOrder())
+        if (workpages::hasPractice(w->instance()))
+            practice->attach(w);
+    // Ctrl+P's preview offers new sets too, each sheet drawn as --practice
+    // draws it, in windows of their own made when first needed.
+    auto* printWindows = new PrintWindows(book);
+    ui::offerSheetSets({
+        [holder = QPointer<PrintWindows>(printWindows)] {
+            return holder ? holder->worksheets() : std::vector<ui::PageWindow*>{};
+        },
+        [](const ui::SheetRef& ref, int set, std::uint64_t seed) {
+            const int sheet = ref.sheet < 0 ? 1 : ref.sheet + 1;  // counted from 0 there
+            const std::uint64_t s = workpages::setSheetSeed(seed, set, ref.window->instance(), sheet);
+            if (const auto made = workpages::practiceSheet(ref.window->instance(), sheet, s))
+                ref.window->refreshFrom(made->window);
+        },
+        &workpages::freshSeed, workpages::largestSeed, 100});
+    QObject::connect(practice, &practising::Practising::sheetReplaced, checker,
+                     [checker](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces& places) {
+                         checker->replaceSheet(w, sheet, places);
+                     });
+
     // The learner's kept work.
     QSet<QString> worksheets;
     for (ui::PageWindow* w : windows.worksheetsInBookOrder())
@@ -55,7 +117,13 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
     // restoring, so that a large file never delays the program's appearing;
     // WorkStore::loaded() says when muted() is known.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, store, &learner::WorkStore::saveNow);
-    new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
+    auto* keeper = new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
+    // A practice sheet is kept as its seed and its typing, and drawn again at restore.
+    QObject::connect(practice, &practising::Practising::sheetReplaced, keeper,
+                     [keeper](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces&, std::optional<std::uint64_t> seed) {
+                         keeper->practiceShown(w, sheet, seed);
+                     });
+    keeper->setShowPractice([practice](ui::PageWindow* w, int sheet, quint64 seed) { practice->show(w, sheet, seed); });
     // Every check's score is kept.
     QObject::connect(checker, &checking::Checking::sheetChecked, store, &learner::WorkStore::recordCheck);
     learner::endCleanlyOnSignals();

@@ -1,10 +1,14 @@
 // Corvalle Lyrabel — `--print-worksheets`: every worksheet sheet as one print
 // job or one PDF, offscreen, with no window shown.
 //
-//   corvalle-lyrabel --print-worksheets [--answers] [--printer NAME | --pdf FILE]
+//   corvalle-lyrabel --print-worksheets [--practice N [--seed S]] [--answers]
+//                    [--printer NAME | --pdf FILE]
 #pragma once
 
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -16,13 +20,20 @@ struct BookletRequest {
     bool answers = false;  // every answer key uncovered
     QString printer;       // a printer by name; empty: the default one
     QString pdf;           // a PDF file instead of a printer
+    int practiceSets = 0;  // --practice N: N sets of new sheets instead of the book's
+    std::optional<std::uint64_t> seed;  // --seed S: the sets' seed; none: one is chosen
 };
 
-// Adds --print-worksheets, --answers, --printer and --pdf to the program's parser.
+// The most sets one --practice prints.
+inline constexpr int maxPracticeSets = 100;
+
+// Adds --print-worksheets, --practice, --seed, --answers, --printer and --pdf to the program's parser.
 void addBookletOptions(QCommandLineParser& parser);
 
 // Fills `request` from the parsed options. Returns a usage error (--printer
-// with --pdf, an option without --print-worksheets), else an empty string.
+// with --pdf, an option without --print-worksheets, --practice not a whole
+// number from 1 to 100, --seed not a whole number from 0 to 2^53 - 1 or
+// without --practice), else an empty string.
 QString readBookletOptions(const QCommandLineParser& parser, BookletRequest& request);
 
 // Prints the booklet, before any QApplication exists: picks the offscreen

@@ -115,6 +115,15 @@ ui::PageWindow* WindowSet::window(std::string_view instance) const
     return nullptr;
 }
 
+std::optional<ui::WindowDef> definitionOf(std::string_view instance)
+{
+    const std::vector<std::string_view> names = instanceNames();
+    for (std::size_t i = 0; i < names.size() && i < definitions.size(); ++i)
+        if (names[i] == instance)
+            return definitions[i]();
+    return std::nullopt;
+}
+
 std::vector<std::string_view> instanceNames()
 {
     return {"LessonBook", "kw", "mcmc", "minorcw", "sthcw", "msthcw", "misthcw",

@@ -4,6 +4,7 @@
 #include "ui/window/pagewindow.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 private:
     std::vector<std::unique_ptr<ui::PageWindow>> windows_;
 };
+
+// The design of the window with this instance name, as the book has it.
+std::optional<ui::WindowDef> definitionOf(std::string_view instance);
 
 // Instance names of the windows in creation order.
 std::vector<std::string_view> instanceNames();

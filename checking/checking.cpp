@@ -226,6 +226,29 @@ public:
         escape_->setEnabled(false);
     }
 
+    // A sheet's content changed (a practice sheet, or the book's back): its
+    // places are `sheetPlaces` from now on. Every mark goes first, since it
+    // spoke of the old questions.
+    void replaceSheet(int sheet, workpages::AnswerPlaces sheetPlaces) {
+        clearAll();
+        workpages::AnswerPlaces next;
+        bool added = false;
+        for (workpages::AnswerPlace& p : places_) {
+            if (p.sheet == sheet) continue;
+            if (!added && p.sheet > sheet) {
+                for (workpages::AnswerPlace& q : sheetPlaces) next.push_back(std::move(q));
+                added = true;
+            }
+            next.push_back(std::move(p));
+        }
+        if (!added)
+            for (workpages::AnswerPlace& q : sheetPlaces) next.push_back(std::move(q));
+        places_ = std::move(next);
+        found_.clear();
+    }
+
+    const workpages::AnswerPlaces& places() const { return places_; }
+
 protected:
     // A worksheet closed (hidden) takes its "Your answers" window with it.
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -434,6 +457,15 @@ WindowChecker* Checking::checkerOf(ui::PageWindow* window) const {
     for (const auto& c : checkers_)
         if (c->window() == window) return c.get();
     return nullptr;
+}
+
+void Checking::replaceSheet(ui::PageWindow* window, int sheet, workpages::AnswerPlaces places) {
+    if (WindowChecker* c = checkerOf(window)) c->replaceSheet(sheet, std::move(places));
+}
+
+workpages::AnswerPlaces Checking::placesOf(ui::PageWindow* window) const {
+    WindowChecker* c = checkerOf(window);
+    return c ? c->places() : workpages::AnswerPlaces{};
 }
 
 Checking::Result Checking::check(ui::PageWindow* window) {

@@ -40,6 +40,12 @@ public:
     struct Result {
         int right = 0, total = 0;
     };
+    // Sheet `sheet` (from 1) of `window` now asks `places` (a practice sheet
+    // drawn, or the book's sheet back); its marks are taken away.
+    void replaceSheet(ui::PageWindow* window, int sheet, workpages::AnswerPlaces places);
+    // The places `window` is checked against now.
+    workpages::AnswerPlaces placesOf(ui::PageWindow* window) const;
+
     // Checks the sheet that shows in `window` (as Ctrl+Return does).
     Result check(ui::PageWindow* window);
     // Takes every mark of `window` away (as Esc does).

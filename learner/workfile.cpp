@@ -37,9 +37,25 @@ QByteArray toJson(const Work& work)
             ticks.insert(t.key(), *t);
         for (auto t = w->tabs.cbegin(); t != w->tabs.cend(); ++t)
             tabs.insert(t.key(), *t);
-        windows.insert(w.key(), QJsonObject{{QStringLiteral("fields"), fields},
-                                            {QStringLiteral("ticks"), ticks},
-                                            {QStringLiteral("tabs"), tabs}});
+        QJsonObject window{{QStringLiteral("fields"), fields},
+                           {QStringLiteral("ticks"), ticks},
+                           {QStringLiteral("tabs"), tabs}};
+        if (!w->practice.isEmpty()) {
+            QJsonObject practice;
+            for (auto p = w->practice.cbegin(); p != w->practice.cend(); ++p) {
+                QJsonObject pf, pt;
+                for (auto f = p->fields.cbegin(); f != p->fields.cend(); ++f)
+                    if (f->size() <= maxTextLength)
+                        pf.insert(f.key(), *f);
+                for (auto t = p->ticks.cbegin(); t != p->ticks.cend(); ++t)
+                    pt.insert(t.key(), *t);
+                practice.insert(QString::number(p.key()), QJsonObject{{QStringLiteral("seed"), double(p->seed)},
+                                                                      {QStringLiteral("fields"), pf},
+                                                                      {QStringLiteral("ticks"), pt}});
+            }
+            window.insert(QStringLiteral("practice"), practice);
+        }
+        windows.insert(w.key(), window);
     }
     QJsonArray checks;
     const std::size_t from = work.checks.size() > maxChecks ? work.checks.size() - maxChecks : 0;
@@ -117,6 +133,27 @@ WindowWork readWindow(const QJsonObject& o, int& skipped)
                 ++skipped;
         }
     } else if (!tabs.isUndefined()) {
+        ++skipped;
+    }
+    const QJsonValue practice = o.value(QStringLiteral("practice"));
+    if (practice.isObject()) {
+        const QJsonObject all = practice.toObject();
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            bool isNumber = false;
+            const int sheet = it.key().toInt(&isNumber);
+            const QJsonObject p = it->toObject();
+            const QJsonValue seed = p.value(QStringLiteral("seed"));
+            const double d = seed.toDouble(-1);
+            if (!isNumber || sheet < 1 || !it->isObject() || !seed.isDouble() || d < 0 ||
+                d > double(maxSeed) || d != double(quint64(d))) {
+                ++skipped;
+                continue;
+            }
+            // Its typing is read like a window's own.
+            const WindowWork typed = readWindow(p, skipped);
+            w.practice.insert(sheet, PracticeWork{quint64(d), typed.fields, typed.ticks});
+        }
+    } else if (!practice.isUndefined()) {
         ++skipped;
     }
     return w;
@@ -276,6 +313,18 @@ int fitToShape(Work& work, const QString& window, const WindowShape& shape)
             const auto pages = shape.tabs.find(it.key());
             const bool fits = pages != shape.tabs.end() && *it < *pages;
             it = fits ? std::next(it) : (++skipped, w->tabs.erase(it));
+        }
+        for (auto p = w->practice.begin(); p != w->practice.end();) {
+            if (p.key() > shape.sheets) {
+                ++skipped;
+                p = w->practice.erase(p);
+                continue;
+            }
+            for (auto it = p->fields.begin(); it != p->fields.end();)
+                it = shape.fields.contains(it.key()) ? std::next(it) : (++skipped, p->fields.erase(it));
+            for (auto it = p->ticks.begin(); it != p->ticks.end();)
+                it = shape.ticks.contains(it.key()) ? std::next(it) : (++skipped, p->ticks.erase(it));
+            ++p;
         }
     }
     const auto before = work.checks.size();

@@ -15,12 +15,25 @@ namespace learner {
 // What one worksheet window holds: edit fields' texts, ticks and every
 // notebook's selected page (the sheets and each answer key), each by key
 // (see windowwork.h).
-struct WindowWork {
+// A practice sheet in place of one of the window's sheets: its seed (the
+// sheet is drawn again from it, never stored) and what was typed on it.
+struct PracticeWork {
+    quint64 seed = 0;  // at most maxSeed
     QMap<QString, QString> fields;
     QMap<QString, bool> ticks;
+    friend bool operator==(const PracticeWork&, const PracticeWork&) = default;
+};
+
+struct WindowWork {
+    QMap<QString, QString> fields;  // the book's sheets, also of a sheet that shows practice
+    QMap<QString, bool> ticks;
     QMap<QString, int> tabs;
+    QMap<int, PracticeWork> practice;  // by sheet (from 1)
     friend bool operator==(const WindowWork&, const WindowWork&) = default;
 };
+
+// Seeds stay below 2^53 so that a JSON number holds them exactly.
+inline constexpr quint64 maxSeed = (quint64{1} << 53) - 1;
 
 // One check of a sheet. `sheet` counts from 1, as the sheet tabs read.
 struct Check {

@@ -34,6 +34,7 @@ WorkKeeper::WorkKeeper(WorkStore* store, ui::PageWindow* lessonBook, std::vector
         Watched entry;
         entry.window = w;
         entry.name = QString::fromStdString(w->instance());
+        entry.title = w->windowTitle();
         windows_.push_back(std::move(entry));
         w->installEventFilter(this);
         QMenu* menu = w->pageMenu();
@@ -101,11 +102,68 @@ void WorkKeeper::restore(Watched& w)
     w.start = workOf(w.keyed);
     Work& work = store_->work();
     fitToShape(work, w.name, shapeOf(w.keyed));
-    if (const auto kept = work.windows.find(w.name); kept != work.windows.end())
+    QMap<int, PracticeWork> keptPractice;
+    if (const auto kept = work.windows.find(w.name); kept != work.windows.end()) {
+        keptPractice = std::exchange(kept->practice, {});
         apply(w, w.keyed, *kept);
+    }
     // From here on the store holds the window as it is.
     work.windows[w.name] = workOf(w.keyed);
     watch(w);
+    // Practice sheets are drawn again from their seeds, then given their typing.
+    if (!showPractice_)
+        return;
+    for (auto p = keptPractice.cbegin(); p != keptPractice.cend(); ++p) {
+        showPractice_(w.window, p.key(), p->seed);
+        WindowWork& now = work.windows[w.name];
+        if (!now.practice.contains(p.key()) || now.practice[p.key()].seed != p->seed)
+            continue;  // the sheet could not be drawn: the book's stays
+        const Keyed onIt = onSheet(w.window, w.keyed, p.key());
+        applying_ = true;
+        applyWork(onIt, WindowWork{p->fields, p->ticks, {}, {}});
+        applying_ = false;
+        now.practice[p.key()] = *p;
+    }
+}
+
+void WorkKeeper::practiceShown(ui::PageWindow* window, int sheet, std::optional<quint64> seed)
+{
+    Watched* w = watched(window);
+    if (!w || !w->restored)
+        return;
+    WindowWork& now = store_->work().windows[w->name];
+    if (seed)
+        now.practice[sheet] = PracticeWork{*seed, {}, {}};
+    else
+        now.practice.remove(sheet);
+    w->undo.reset();
+    store_->changed();
+}
+
+WindowWork WorkKeeper::snapshot(const Watched& w) const
+{
+    WindowWork now = workOf(w.keyed);
+    const WindowWork kept = store_->work().windows.value(w.name);
+    now.practice = kept.practice;
+    for (auto p = now.practice.begin(); p != now.practice.end(); ++p) {
+        const Keyed onIt = onSheet(w.window, w.keyed, p.key());
+        const WindowWork typed = workOf(onIt);
+        p->fields = typed.fields;
+        p->ticks = typed.ticks;
+        for (const auto& [key, field] : onIt.fields) {
+            if (kept.fields.contains(key))
+                now.fields[key] = kept.fields.value(key);
+            else
+                now.fields.remove(key);
+        }
+        for (const auto& [key, tick] : onIt.ticks) {
+            if (kept.ticks.contains(key))
+                now.ticks[key] = kept.ticks.value(key);
+            else
+                now.ticks.remove(key);
+        }
+    }
+    return now;
 }
 
 void WorkKeeper::apply(Watched& w, const Keyed& keyed, const WindowWork& work)
@@ -113,7 +171,7 @@ void WorkKeeper::apply(Watched& w, const Keyed& keyed, const WindowWork& work)
     applying_ = true;
     applyWork(keyed, work);
     applying_ = false;
-    store_->work().windows[w.name] = workOf(w.keyed);
+    store_->work().windows[w.name] = snapshot(w);
 }
 
 bool WorkKeeper::eventFilter(QObject* watchedObject, QEvent* event)
@@ -154,19 +212,30 @@ bool WorkKeeper::eventFilter(QObject* watchedObject, QEvent* event)
 void WorkKeeper::watch(Watched& w)
 {
     Watched* entry = &w;  // windows_ is not resized after construction
+    // Typing on a sheet that shows practice is the practice sheet's.
     for (const auto& [key, field] : w.keyed.fields) {
-        connect(field, &ui::EditField::textChanged, this, [this, entry, key = key](const QString& text) {
+        const int sheet = sheetOf(w.window, field);
+        connect(field, &ui::EditField::textChanged, this, [this, entry, key = key, sheet](const QString& text) {
             if (applying_)
                 return;
-            store_->work().windows[entry->name].fields[key] = text;
+            WindowWork& now = store_->work().windows[entry->name];
+            if (const auto p = now.practice.find(sheet); p != now.practice.end())
+                p->fields[key] = text;
+            else
+                now.fields[key] = text;
             noteChange(*entry);
         });
     }
     for (const auto& [key, tick] : w.keyed.ticks) {
-        connect(tick, &QAbstractButton::toggled, this, [this, entry, key = key](bool on) {
+        const int sheet = sheetOf(w.window, tick);
+        connect(tick, &QAbstractButton::toggled, this, [this, entry, key = key, sheet](bool on) {
             if (applying_)
                 return;
-            store_->work().windows[entry->name].ticks[key] = on;
+            WindowWork& now = store_->work().windows[entry->name];
+            if (const auto p = now.practice.find(sheet); p != now.practice.end())
+                p->ticks[key] = on;
+            else
+                now.ticks[key] = on;
             noteChange(*entry);
         });
     }
@@ -253,7 +322,7 @@ QString WorkKeeper::progressReport() const
     std::vector<WorksheetInfo> info;
     for (const Watched& w : windows_) {
         ui::Notebook* sheets = w.restored ? sheetNotebook(w.window) : nullptr;
-        info.push_back({w.name, w.window->windowTitle(), sheets ? sheets->pageCount() : 1,
+        info.push_back({w.name, w.title, sheets ? sheets->pageCount() : 1,
                         w.restored ? startedSheets(w) : QSet<int>()});
     }
     return progressHtml(progressOf(info, store_->work().checks), QDateTime::currentDateTime());

@@ -43,6 +43,16 @@ public:
     // Asks before starting over; tests answer instead of a message box.
     void setConfirm(std::function<bool(QWidget* window)> confirm) { confirm_ = std::move(confirm); }
 
+    // Sheet `sheet` (from 1) of `w` now shows a practice sheet drawn from
+    // `seed`, or with none the book's sheet again: from here on what is typed
+    // on it is kept as the practice sheet's, apart from the book's.
+    void practiceShown(ui::PageWindow* w, int sheet, std::optional<quint64> seed);
+    // How a kept practice sheet is put back when its window is restored.
+    void setShowPractice(std::function<void(ui::PageWindow*, int sheet, quint64 seed)> show)
+    {
+        showPractice_ = std::move(show);
+    }
+
     ProgressWindow* progressWindow();
     void showProgress();
     // The report as it shows.
@@ -57,6 +67,7 @@ private:
     struct Watched {
         ui::PageWindow* window = nullptr;
         QString name;
+        QString title;  // as designed: the window's own may say more while it shows practice
         Keyed keyed;
         WindowWork start;  // as designed, before anything was restored
         bool restored = false;
@@ -69,6 +80,10 @@ private:
     void noteChange(Watched& w);
     void apply(Watched& w, const Keyed& keyed, const WindowWork& work);
     QSet<int> startedSheets(const Watched& w) const;
+    // The window as the store keeps it: the book's typing of a sheet that
+    // shows practice stays as kept, the widgets' goes to the practice sheet.
+    WindowWork snapshot(const Watched& w) const;
+    std::function<void(ui::PageWindow*, int, quint64)> showPractice_;
 
     WorkStore* store_;
     ui::PageWindow* lessonBook_;

@@ -93,7 +93,8 @@ void HelpBoxTest::helpBoxNamesEveryKey()
     const QStringList expected = {"Alt+W", "Left", "Right", "Up", "Down", "Tab", "Shift+Tab", "Enter", "Space",
                                   "Print", "Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+PageDown", "Ctrl+PageUp",
                                   "Ctrl+P", "Ctrl+Return", "F8", "Shift+F8", "Esc", "F1", "F9", "Ctrl+Z",
-                                  "Ctrl+H", "Ctrl+Shift+H", "Ctrl+M"};
+                                  "Ctrl+H", "Ctrl+Shift+H", "Ctrl+M",
+                                  "Ctrl+N", "Ctrl+Shift+N"};
     const QString text = helpText();
     for (const QString& key : expected)
         QVERIFY2(text.contains(QStringLiteral("<b>%1").arg(key)) || text.contains(QStringLiteral(", %1").arg(key)),

@@ -3,6 +3,7 @@
 //   corvalle-export --window mcmc --answers --out mcmc.png
 //   corvalle-export --window LessonBook --page 13 --show cpexam --out example.png
 //   corvalle-export --window btb --sheet 2 --dump btb2.txt
+//   corvalle-export --window btb --sheet 2 --practice-seed 19 --out practice.png
 //   corvalle-export --all DIR     every lesson page and every sheet, covered and uncovered
 //   corvalle-export --scale 1.5 --window LessonBook --out welcome.png
 //
@@ -18,6 +19,7 @@
 //   <instance>-sheetN-answers.png          the same with its answer keys uncovered
 #include "app/windowset.h"
 #include "ui/window/engine.h"
+#include "workpages/practice.h"
 #include "ui/paint/fonts.h"
 #include "ui/print/snapshot.h"
 #include "ui/version.h"
@@ -158,7 +160,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption dump("dump", "Write the window's element list as text.", "file");
     const QCommandLineOption all("all", "Write every page and sheet into a folder.", "dir");
     const QCommandLineOption scaleOption("scale", "Render at this many device pixels per design pixel (1.25, 1.5, 2, 3).", "F", "1");
-    cli.addOptions({window, page, sheet, answers, show, out, dump, all, scaleOption});
+    const QCommandLineOption practiceSeed("practice-seed", "Show the sheet as the practice sheet drawn from this seed (Ctrl+N).", "S");
+    cli.addOptions({window, page, sheet, answers, show, out, dump, all, scaleOption, practiceSeed});
     cli.process(app);
 
     app::WindowSet windows;
@@ -180,6 +183,22 @@ int main(int argc, char* argv[])
     if (state.page > pages || state.sheet > pages || state.page < 0 || state.sheet < 0) {
         std::fprintf(stderr, "corvalle-export: %s has %d pages or sheets\n", qPrintable(cli.value(window)), pages);
         return 2;
+    }
+    if (cli.isSet(practiceSeed)) {
+        bool whole = false;
+        const quint64 seed = cli.value(practiceSeed).toULongLong(&whole);
+        std::optional<workpages::PracticeSheet> made;
+        try {
+            if (whole)
+                made = workpages::practiceSheet(w->instance(), state.sheet < 1 ? 1 : state.sheet, seed);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "corvalle-export: %s\n", e.what());
+        }
+        if (!made || !w->refreshFrom(made->window)) {
+            std::fprintf(stderr, "corvalle-export: %s makes no practice sheet from seed %s\n", qPrintable(cli.value(window)),
+                         qPrintable(cli.value(practiceSeed)));
+            return 2;
+        }
     }
     ui::applyState(w, state);
     const QImage image = ui::snapshot(w);

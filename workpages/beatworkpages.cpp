@@ -10,6 +10,11 @@
 // check them against the beat rule for the notes as drawn.
 #include "workpages/beatworkpages.h"
 #include "workpages/answerplaces.h"
+#include "workpages/practice.h"
+
+#include "diagrams/practice/beatnotes.h"
+#include "diagrams/practice/staffnotes.h"
+#include "diagrams/practice/random.h"
 
 #include "diagrams/glyphs.h"
 #include "diagrams/musicrules.h"
@@ -246,9 +251,9 @@ std::string spokenInstruction(const Sheet& sheet)
 const Font headingFont = arial(15).bolded().in(black);
 constexpr Colour headingColour = rgb(0xFFFFD0);
 
-Elements sheetElements(int sheetIndex)
+// One sheet as drawn from its content.
+Elements sheetElements(int sheetIndex, const Sheet& sheet)
 {
-    const Sheet& sheet = sheets[static_cast<std::size_t>(sheetIndex)];
     const std::string prefix = "s" + std::to_string(sheetIndex + 1);
     // The instruction line on every sheet, the first included: the learner
     // meets sheet 1 first, and it needs the instruction most.
@@ -277,35 +282,229 @@ Elements sheetElements(int sheetIndex)
     return out;
 }
 
-}  // namespace
+using Sheets = std::array<Sheet, 3>;
 
-WindowDef Tsbbs()
+WindowDef window(const Sheets& content)
 {
     WindowDef def{"Tsbbs", "sbbs", "Beat Workpages"};
     def.printScaling = PrintScaling::Proportional;
     std::vector<Elements> pages;
-    for (int i = 0; i < static_cast<int>(sheets.size()); ++i)
-        pages.push_back(sheetElements(i));
+    for (int i = 0; i < static_cast<int>(content.size()); ++i)
+        pages.push_back(sheetElements(i, content[static_cast<std::size_t>(i)]));
     def.elements = {
         sheetNotebook(632, 451, std::move(pages)),
         printButton(0, 24, 39, 25),
     };
-    for (std::size_t i = 0; i < sheets.size(); ++i)
-        def.elements[0].children[i].explains(spokenInstruction(sheets[i]));
+    for (std::size_t i = 0; i < content.size(); ++i)
+        def.elements[0].children[i].explains(spokenInstruction(content[i]));
     def.description = "Three sheets of notes: tell how many beats each note gets.";
     return def;
 }
 
 // Every field asks the beats of its note under its sheet's time signature.
-AnswerPlaces sbbsPlaces()
+AnswerPlaces places(const Sheets& content)
 {
-    AnswerPlaces places;
-    for (std::size_t s = 0; s < sheets.size(); ++s)
-        for (std::size_t i = 0; i < sheets[s].notes.size(); ++i)
-            places.push_back({static_cast<int>(s) + 1,
-                              {"s" + std::to_string(s + 1) + "answer" + std::to_string(i + 1)},
-                              answers::Beats{sheets[s].notes[i].value, sheets[s].top, sheets[s].bottom}});
-    return places;
+    AnswerPlaces out;
+    for (std::size_t s = 0; s < content.size(); ++s)
+        for (std::size_t i = 0; i < content[s].notes.size(); ++i)
+            out.push_back({static_cast<int>(s) + 1,
+                           {"s" + std::to_string(s + 1) + "answer" + std::to_string(i + 1)},
+                           answers::Beats{content[s].notes[i].value, content[s].top, content[s].bottom}});
+    return out;
+}
+
+// ------------------------------------------------------------ practice sheets
+
+int centreOf(const Rect& head) { return head.y + head.h / 2; }
+
+// How a sheet draws a stem and flags, taken from its own notes: the stem
+// from the head's centre, each flag from the stem's top.
+struct GlyphRule {
+    int stemDx = 16, stemUp = 36, stemDown = 4;
+    Flag first{16, 0, 25, 9}, second{16, 16, 25, 9};  // x, y: from the stem's left and top
+};
+
+GlyphRule ruleOf(const Sheet& sheet)
+{
+    GlyphRule rule;
+    for (const Note& n : sheet.notes)
+        if (n.stem.x != 0) {
+            rule.stemDx = n.stem.x - n.head.x;
+            rule.stemUp = centreOf(n.head) - n.stem.top;
+            rule.stemDown = n.stem.bottom - centreOf(n.head);
+            break;
+        }
+    for (const Note& n : sheet.notes)
+        if (n.flags[1].w > 0) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                Flag& f = k == 0 ? rule.first : rule.second;
+                f = {n.flags[k].x - n.stem.x, n.flags[k].y - n.stem.top, n.flags[k].w, n.flags[k].h, black};
+            }
+            break;
+        }
+    return rule;
+}
+
+int flagCount(NoteValue v) { return v == NoteValue::Eighth ? 1 : v == NoteValue::Sixteenth ? 2 : 0; }
+
+// A note of the book's sheet given value `v`: its head stays where it is;
+// a stem or flag it already has stays as drawn, one it lacks is drawn by the
+// sheet's rule, one it no longer needs goes.
+Note withValue(const Note& n, NoteValue v, const GlyphRule& rule)
+{
+    Note out = n;
+    out.value = v;
+    if (v == NoteValue::Whole) {
+        out.stem = none;
+        out.flags = {};
+        return out;
+    }
+    if (out.stem.x == 0)
+        out.stem = {n.head.x + rule.stemDx, centreOf(n.head) - rule.stemUp, centreOf(n.head) + rule.stemDown};
+    const int flags = flagCount(v);
+    for (std::size_t k = 0; k < 2; ++k) {
+        Flag& f = out.flags[k];
+        if (static_cast<int>(k) >= flags)
+            f = {};
+        else if (f.w == 0 || out.stem.x != n.stem.x) {
+            const Flag& r = k == 0 ? rule.first : rule.second;
+            f = {out.stem.x + r.x, out.stem.top + r.y, r.w, r.h, black};
+        }
+    }
+    return out;
+}
+
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The parts of a note's glyph the book does not draw: its new stem and flags.
+std::vector<Rect> newParts(const Note& book, const Note& n)
+{
+    std::vector<Rect> out;
+    if (n.stem.x != 0 && (n.stem.x != book.stem.x || n.stem.top != book.stem.top))
+        out.push_back({n.stem.x, n.stem.top, 1, n.stem.bottom - n.stem.top + 1});
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Flag& f = n.flags[k];
+        const Flag& b = book.flags[k];
+        if (f.w > 0 && (f.x != b.x || f.y != b.y || b.w == 0))
+            out.push_back({f.x, f.y, f.w, f.h});
+    }
+    return out;
+}
+
+// Whether a note may take a value on a practice sheet: what it draws anew
+// stays clear of the "Print" button, the key, every field and every other
+// head (what the book draws stays as the book has it). A stem may reach into
+// the heading, as the book's own do on sheet 3.
+bool valueFits(const Sheet& book, std::size_t i, NoteValue v, const GlyphRule& rule)
+{
+    const Rect printButton{-4, 0, 43, 25};
+    for (const Rect& part : newParts(book.notes[i], withValue(book.notes[i], v, rule))) {
+        if (overlaps(part, printButton) || overlaps(part, book.key))
+            return false;
+        for (std::size_t j = 0; j < book.notes.size(); ++j) {
+            if (overlaps(part, {book.notes[j].field.x, book.notes[j].field.y, 25, 27}))
+                return false;
+            if (j != i && overlaps(part, book.notes[j].head))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The longest key line the book writes ("1  2  1/2  1/8  1/4  2  2  1  1/2"); longer ones wrap.
+constexpr std::size_t keyLineLength = 33;
+constexpr int maxKeyTries = 200;
+
+// The book's sheets with sheet `sheetIndex` given new note values for `seed`,
+// staff by staff, in whole measures of the sheet's time signature.
+Sheets practiceContent(int sheetIndex, std::uint64_t seed)
+{
+    Sheets content = sheets;
+    Sheet& sheet = content[static_cast<std::size_t>(sheetIndex)];
+    const Sheet book = sheet;
+    const GlyphRule rule = ruleOf(sheet);
+    practice::Random random(seed);
+    sheet.answers.clear();
+    for (int staffNumber = 1; staffNumber <= 3; ++staffNumber) {
+        std::vector<std::size_t> onStaff;
+        for (std::size_t i = 0; i < sheet.notes.size(); ++i)
+            if (sheet.notes[i].staff == staffNumber)
+                onStaff.push_back(i);
+        // A note whose every value that fits a measure would cover something
+        // keeps the freedom the book's notes have; a staff that cannot be
+        // filled with the layout's say is filled without it.
+        const int measure = practice::measureSixteenths(sheet.top, sheet.bottom);
+        std::vector<bool> free(onStaff.size(), true);
+        for (std::size_t k = 0; k < onStaff.size(); ++k)
+            for (const NoteValue v : {whole, half, quarter, eighth, sixteenth})
+                if (practice::sixteenths(v) <= measure && valueFits(book, onStaff[k], v, rule))
+                    free[k] = false;
+        auto allowed = [&](int note, NoteValue v) {
+            const auto k = static_cast<std::size_t>(note);
+            return free[k] || valueFits(book, onStaff[k], v, rule);
+        };
+        const practice::Random before = random;
+        std::vector<NoteValue> values;
+        try {
+            values = practice::drawMeasuredValues(random, static_cast<int>(onStaff.size()), sheet.top, sheet.bottom,
+                                                  allowed);
+        } catch (const practice::NoSheet&) {
+            random = before;
+            values = practice::drawMeasuredValues(random, static_cast<int>(onStaff.size()), sheet.top, sheet.bottom);
+        }
+        // The key's line must fit its box: drawn again, a bounded number of times.
+        auto keyLength = [&] {
+            std::size_t length = 0;
+            for (const NoteValue v : values)
+                length += music::beats(v, sheet.bottom).size() + 1;
+            return length - 1;
+        };
+        for (int tries = 0; keyLength() > keyLineLength; ++tries) {
+            if (tries == maxKeyTries)
+                throw practice::NoSheet("no beat sheet's key fitted its box within the tries allowed");
+            values = practice::drawMeasuredValues(random, static_cast<int>(onStaff.size()), sheet.top, sheet.bottom,
+                                                  allowed);
+        }
+        std::string line;
+        for (std::size_t k = 0; k < onStaff.size(); ++k) {
+            Note& n = sheet.notes[onStaff[k]];
+            n = withValue(n, values[k], rule);
+            if (!line.empty())
+                line += "  ";
+            line += music::beats(values[k], sheet.bottom);
+        }
+        // Two blanks between answers as the book writes them, one where the
+        // line would not fit the key's box otherwise.
+        if (line.size() > keyLineLength) {
+            std::string shorter;
+            for (std::size_t k = 0; k < onStaff.size(); ++k)
+                shorter += (k ? " " : "") + music::beats(values[k], sheet.bottom);
+            line = shorter;
+        }
+        sheet.answers.push_back(line);
+    }
+    return content;
+}
+
+}  // namespace
+
+WindowDef Tsbbs() { return window(sheets); }
+
+AnswerPlaces sbbsPlaces() { return places(sheets); }
+
+PracticeSheet beatPractice(std::string_view, int sheet, std::uint64_t seed)
+{
+    if (sheet < 1 || sheet > static_cast<int>(sheets.size()))
+        return {window(sheets), {}};
+    const Sheets content = practiceContent(sheet - 1, seed);
+    AnswerPlaces own;
+    for (AnswerPlace& p : places(content))
+        if (p.sheet == sheet)
+            own.push_back(std::move(p));
+    return {window(content), std::move(own)};
 }
 
 }  // namespace workpages

@@ -12,9 +12,11 @@
 
 #include "diagrams/glyphs.h"
 #include "diagrams/keyboard.h"
+#include "diagrams/practice/chordworkpage.h"
 #include "diagrams/staff.h"
 #include "lessons/chordspage.h"
 #include "ui/model/workpageframe.h"
+#include "workpages/practice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,19 +75,20 @@ Element head(int x, int y, int w = 9, int h = 11) { return diagrams::noteHead(x,
 constexpr int sharpWidth = 8, sharpHeight = 17;
 Element sharp(int x, int y) { return label(x, y, "#").font(tnr(15).bolded().in(black)).bg(white); }
 
-}  // namespace
+// The heads and sharps of the chords, in the four places of the drawing order.
+struct Heads {
+    Elements beforeTreble;  // crossed by both staffs' lines where they stand on them
+    Elements beforeBass;    // over the treble staff, crossed by the bass staff
+    Elements afterBass;     // over both staffs
+    Elements last;          // drawn after the keyboard
+};
 
-// ----------------------------------------------------------------- the window
-
-WindowDef TChordWorkpage()
+Heads bookHeads()
 {
-    WindowDef def{"TChordWorkpage", "ChordWorkpage", "Chord Workpage"};
-    def.font = tnr(16).bolded();
-    def.printScaling = PrintScaling::FitToPage;
-    def.elements = {
-        // element                                                                       settings
-        label( 48,   2, "Find the chords below. First find what each note is then decide what chord it is."),
-        label( 76,  19, "Note: the notes don't have to be in a certain order to form the chord."),
+    return {
+        {
+        // crossed by the treble staff's lines: treble heads of chords 1 to 6 ...
+        //    x    y          chord, note
 
         // crossed by the treble staff's lines: treble heads of chords 1 to 6 ...
         //    x    y          chord, note
@@ -108,8 +111,8 @@ WindowDef TChordWorkpage()
         head(102, 123),     // 2, C space 2
         head(192, 110),     // 3, F line 4
         head(192, 130),     // 3, A space 1
-        diagrams::hatchedStaff(diagrams::chordWorkpageTrebleStaff),
-
+        },
+        {
         // over the treble staff, crossed by the bass staff
         head(548,  63),     // 7, G line 2 (its sharp sign is drawn after the keyboard)
         head(548,  72),     // 7, E line 1
@@ -117,19 +120,63 @@ WindowDef TChordWorkpage()
         head(462, 123),     // 6, C space 2
         head(546, 127),     // 7, B line 2
         head(363, 118),     // 5, D line 3
-        diagrams::hatchedStaff(diagrams::chordWorkpageBassStaff),
-
+        },
+        {
         // over the bass staff
         head(363, 127),     // 5, B line 2
         sharp(373, 126),    // 5, raises that B
         head(280, 118),     // 4, D line 3
         head(280, 127),     // 4, B line 2
-
-        label( 21, 197, "The above box can be used to remember the notes. The bottom box is for the answers."),
-    };
-    def.elements += diagrams::Keyboard(diagrams::chordWorkpageKeyboard()).elements();
-    def.elements += {
+        },
+        {
         sharp(558,  59),    // 7, raises the treble G
+        },
+    };
+}
+
+// New chords in columns 2 to 7, each head on its position of its staff in its
+// column, crossed by its staff's lines, a sharp to its right; the worked
+// example keeps column 1.
+Heads practiceHeads(const std::vector<practice::WrittenChord>& chords)
+{
+    //                               chord  1   2    3    4    5    6    7
+    static constexpr int trebleX[] = {     18, 103, 191, 278, 362, 461, 548};
+    static constexpr int bassX[] = {       19, 102, 192, 280, 363, 462, 546};
+    Heads h{{head(18, 62), head(18, 72), head(19, 126), head(19, 135)}, {}, {}, {}};
+    for (std::size_t c = 0; c < chords.size() && c + 1 < std::size(trebleX); ++c)
+        for (const practice::StaffNote& n : chords[c].notes) {
+            const bool treble = n.clef == music::Clef::Treble;
+            const ui::Rect staff = treble ? diagrams::chordWorkpageTrebleStaff : diagrams::chordWorkpageBassStaff;
+            const int x = (treble ? trebleX : bassX)[c + 1];
+            const int centre = static_cast<int>(std::lround(diagrams::hatchedStaffY(staff, n.position)));
+            (treble ? h.beforeTreble : h.beforeBass).push_back(head(x, centre - 5));
+            if (n.sharp) h.afterBass.push_back(sharp(x + 10, centre - 8));
+        }
+    return h;
+}
+
+// ----------------------------------------------------------------- the window
+
+WindowDef chordWorkpageWindow(Heads heads)
+{
+    WindowDef def{"TChordWorkpage", "ChordWorkpage", "Chord Workpage"};
+    def.font = tnr(16).bolded();
+    def.printScaling = PrintScaling::FitToPage;
+    def.elements = {
+        // element                                                                       settings
+        label( 48,   2, "Find the chords below. First find what each note is then decide what chord it is."),
+        label( 76,  19, "Note: the notes don't have to be in a certain order to form the chord."),
+    };
+    def.elements += std::move(heads.beforeTreble);
+    def.elements.push_back(diagrams::hatchedStaff(diagrams::chordWorkpageTrebleStaff));
+    def.elements += std::move(heads.beforeBass);
+    def.elements.push_back(diagrams::hatchedStaff(diagrams::chordWorkpageBassStaff));
+    def.elements += std::move(heads.afterBass);
+    def.elements.push_back(
+        label( 21, 197, "The above box can be used to remember the notes. The bottom box is for the answers."));
+    def.elements += diagrams::Keyboard(diagrams::chordWorkpageKeyboard()).elements();
+    def.elements += std::move(heads.last);
+    def.elements += {
         label  (611, 335, "^")                            .font(arial(32).in(blue)).bg(white),   // points up at the scroll bar
         edit   (  1, 162, 623, 27).text("GBEB")           .named("notesField")  .says("Box to remember the notes"),
         edit   (  0, 219, 624, 27).text("E Minor")        .named("answersField").says("Box for the answers"),
@@ -146,14 +193,13 @@ WindowDef TChordWorkpage()
 // treble, bottom box bass), a "#" raising the head to its left whose centre it
 // covers, heads in one column making one chord; treble heads first, each staff
 // top to bottom.
-std::vector<std::vector<answers::WrittenNote>> chordsAsDrawn()
+std::vector<std::vector<answers::WrittenNote>> chordsAsDrawn(const WindowDef& def)
 {
     struct Head {
         int x;
         double centre;
         answers::WrittenNote note;
     };
-    const WindowDef def = TChordWorkpage();
     std::vector<Head> heads;
     for (const Element& e : def.elements) {
         if (e.kind != Kind::Shape || e.form != ShapeForm::Circle) continue;
@@ -191,13 +237,26 @@ std::vector<std::vector<answers::WrittenNote>> chordsAsDrawn()
 }
 
 // The notes field asks the notes of every chord; the answers field their names.
-AnswerPlaces chordWorkpagePlaces()
+AnswerPlaces placesOf(const WindowDef& def)
 {
-    const auto chords = chordsAsDrawn();
+    const auto chords = chordsAsDrawn(def);
     return {
         {1, {"notesField"},   answers::ChordNotes{chords}},
         {1, {"answersField"}, answers::ChordNames{chords}},
     };
+}
+
+}  // namespace
+
+WindowDef TChordWorkpage() { return chordWorkpageWindow(bookHeads()); }
+
+AnswerPlaces chordWorkpagePlaces() { return placesOf(TChordWorkpage()); }
+
+PracticeSheet chordWorkpagePractice(std::string_view, int, std::uint64_t seed)
+{
+    WindowDef def = chordWorkpageWindow(practiceHeads(practice::chordWorkpageChords(seed)));
+    AnswerPlaces places = placesOf(def);
+    return {std::move(def), std::move(places)};
 }
 
 }  // namespace workpages

@@ -11,9 +11,12 @@
 #include "workpages/answerplaces.h"
 
 #include "diagrams/keyboard.h"
+#include "diagrams/practice/chordsheets.h"
 #include "ui/model/workpageframe.h"
+#include "workpages/practice.h"
 
 #include <array>
+#include <stdexcept>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -69,15 +72,34 @@ constexpr std::array<Question, rows> rightColumn = {{
     {"D#",  447, 389,   479, 387, 120,  {"D# G A#",   "D# F# A#",  "D# G A# C#",  "D# G A# D",   "D# F# A# C#"}},
 }};
 
+// What one window asks and answers: each column's first keys and the chords' keys.
+struct Column {
+    std::array<std::string, rows> chords, answers;
+};
+struct Asked {
+    Column left, right;
+};
+
+Column bookColumn(const std::array<Question, rows>& column, Answers which) {
+    Column out;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        out.chords[i] = column[i].chord;
+        out.answers[i] = column[i].answers[which];
+    }
+    return out;
+}
+
+Asked bookAsked(Answers which) { return {bookColumn(leftColumn, which), bookColumn(rightColumn, which)}; }
+
 // What a screen reader calls each answer field: the chord asked for, and its
 // column where the same chord is asked in both ("C# major chord, left column").
 constexpr std::array<const char*, answerColumns> chordWords{"major", "minor", "7th", "major 7th", "minor 7th"};
 
-std::string spokenQuestion(const Question& q, Answers which, bool left) {
-    std::string said = std::string(q.chord) + " " + chordWords[which] + " chord";
-    const auto& other = left ? rightColumn : leftColumn;
-    for (const Question& o : other)
-        if (std::string_view(o.chord) == q.chord)
+std::string spokenQuestion(const std::string& chord, const Asked& asked, Answers which, bool left) {
+    std::string said = chord + " " + chordWords[which] + " chord";
+    const Column& other = left ? asked.right : asked.left;
+    for (const std::string& o : other.chords)
+        if (o == chord)
             return said + (left ? ", left column" : ", right column");
     return said;
 }
@@ -133,18 +155,12 @@ static_assert(std::size(sheets) == answerColumns, "one window per answer column"
 
 constexpr Font answerFont = tnr(21).bolded().in(black);
 
-std::vector<std::string> answerLines(const std::array<Question, rows>& column, Answers which) {
-    std::vector<std::string> lines;
-    for (const Question& q : column)
-        lines.emplace_back(q.answers[which]);
-    return lines;
+Element answerListIn(Rect box, const Column& column) {
+    return answerList(box.x, box.y, box.w, box.h, {column.answers.begin(), column.answers.end()});
 }
 
-Element answerListIn(Rect box, const std::array<Question, rows>& column, Answers which) {
-    return answerList(box.x, box.y, box.w, box.h, answerLines(column, which));
-}
-
-WindowDef chordSheet(const ChordSheet& sheet) {
+// Questions stand in their row's place whatever key they name.
+WindowDef chordSheet(const ChordSheet& sheet, const Asked& asked) {
     const diagrams::Keyboard keyboard(diagrams::chordWorkpagesKeyboard());
     // Tab order: the 22 fields keep their row order; the key goes before or after them.
     const int firstFieldTab = sheet.keyFirst ? 1 : 0;
@@ -160,23 +176,25 @@ WindowDef chordSheet(const ChordSheet& sheet) {
         e.push_back(label(p.upperX, p.upperY, p.upper).font(pairFont).bg(purple));
         e.push_back(label(p.lowerX, p.lowerY, p.lower).font(pairFont).bg(purple));
     }
-    for (const auto* column : {&leftColumn, &rightColumn})
-        for (const Question& q : *column)
-            e.push_back(label(q.labelX, q.labelY, q.chord).font(answerFont).bg(white));
+    for (const auto& [column, content] : {std::pair{&leftColumn, &asked.left}, std::pair{&rightColumn, &asked.right}})
+        for (std::size_t i = 0; i < rows; ++i)
+            e.push_back(label((*column)[i].labelX, (*column)[i].labelY, content->chords[i]).font(answerFont).bg(white));
     int row = 0;
     for (const auto& [column, side] : {std::pair{&leftColumn, "answerLeft"}, std::pair{&rightColumn, "answerRight"}})
         for (int i = 0; i < rows; ++i, ++row) {
             const Question& q = (*column)[i];
+            const bool left = column == &leftColumn;
             e.push_back(edit(q.fieldX, q.fieldY, q.fieldW, 32)
                             .named(side + std::to_string(i + 1))
-                            .says(spokenQuestion(q, sheet.answers, column == &leftColumn))
+                            .says(spokenQuestion((left ? asked.left : asked.right).chords[static_cast<std::size_t>(i)],
+                                                 asked, sheet.answers, left))
                             .font(answerFont)
                             .bg(white)
                             .tab(firstFieldTab + row));
         }
     e.push_back(largeAnswerKey(156, 124, {
-                    answerListIn(sheet.leftList, leftColumn, sheet.answers).named("answersLeft").says("Answers, left column"),
-                    answerListIn(sheet.rightList, rightColumn, sheet.answers).named("answersRight").says("Answers, right column"),
+                    answerListIn(sheet.leftList, asked.left).named("answersLeft").says("Answers, left column"),
+                    answerListIn(sheet.rightList, asked.right).named("answersRight").says("Answers, right column"),
                 }).tab(keyTab));
     e.push_back(printButton(sheet.print.x, sheet.print.y, sheet.print.w, sheet.print.h).tab(printTab));
 
@@ -189,29 +207,55 @@ WindowDef chordSheet(const ChordSheet& sheet) {
     return window;
 }
 
-}  // namespace
+constexpr music::ChordKind kinds[] = {music::ChordKind::Major, music::ChordKind::Minor, music::ChordKind::Seventh,
+                                      music::ChordKind::MajorSeventh, music::ChordKind::MinorSeventh};
+static_assert(std::size(kinds) == answerColumns, "one chord kind per answer column");
 
 // Every field asks the keys of its chord: the key beside it, the window's kind.
-AnswerPlaces chordSheetPlaces(std::string_view instance)
+AnswerPlaces placesOf(const ChordSheet& sheet, const Asked& asked)
 {
-    constexpr music::ChordKind kinds[] = {music::ChordKind::Major, music::ChordKind::Minor, music::ChordKind::Seventh,
-                                          music::ChordKind::MajorSeventh, music::ChordKind::MinorSeventh};
-    static_assert(std::size(kinds) == answerColumns, "one chord kind per answer column");
     AnswerPlaces places;
-    for (const ChordSheet& sheet : sheets) {
-        if (instance != sheet.instance) continue;
-        for (const auto& [column, side] : {std::pair{&leftColumn, "answerLeft"}, std::pair{&rightColumn, "answerRight"}})
-            for (int i = 0; i < rows; ++i)
-                places.push_back({1, {side + std::to_string(i + 1)},
-                                  answers::ChordKeys{(*column)[static_cast<std::size_t>(i)].chord, kinds[sheet.answers]}});
-    }
+    for (const auto& [column, side] : {std::pair{&asked.left, "answerLeft"}, std::pair{&asked.right, "answerRight"}})
+        for (std::size_t i = 0; i < rows; ++i)
+            places.push_back({1, {side + std::to_string(i + 1)}, answers::ChordKeys{column->chords[i], kinds[sheet.answers]}});
     return places;
 }
 
-WindowDef Tmcmc()    { return chordSheet(sheets[Major]); }
-WindowDef Tminorcw() { return chordSheet(sheets[Minor]); }
-WindowDef Tsthcw()   { return chordSheet(sheets[Seventh]); }
-WindowDef Tmsthcw()  { return chordSheet(sheets[MajorSeventh]); }
-WindowDef Tmisthcw() { return chordSheet(sheets[MinorSeventh]); }
+const ChordSheet* sheetOf(std::string_view instance)
+{
+    for (const ChordSheet& sheet : sheets)
+        if (instance == sheet.instance) return &sheet;
+    return nullptr;
+}
+
+}  // namespace
+
+AnswerPlaces chordSheetPlaces(std::string_view instance)
+{
+    const ChordSheet* sheet = sheetOf(instance);
+    return sheet ? placesOf(*sheet, bookAsked(sheet->answers)) : AnswerPlaces{};
+}
+
+WindowDef Tmcmc()    { return chordSheet(sheets[Major], bookAsked(Major)); }
+WindowDef Tminorcw() { return chordSheet(sheets[Minor], bookAsked(Minor)); }
+WindowDef Tsthcw()   { return chordSheet(sheets[Seventh], bookAsked(Seventh)); }
+WindowDef Tmsthcw()  { return chordSheet(sheets[MajorSeventh], bookAsked(MajorSeventh)); }
+WindowDef Tmisthcw() { return chordSheet(sheets[MinorSeventh], bookAsked(MinorSeventh)); }
+
+// New first keys in the rows of the book's sheet, the keys written by the chord rule.
+PracticeSheet chordSheetPractice(std::string_view instance, int sheet, std::uint64_t seed)
+{
+    const ChordSheet* window = sheetOf(instance);
+    if (!window) throw std::invalid_argument("no chord worksheet " + std::string(instance));
+    if (sheet != 1) return {chordSheet(*window, bookAsked(window->answers)), {}};
+    const practice::ChordQuestions drawn = practice::chordQuestions(seed);
+    Asked asked;
+    for (const auto& [from, to] : {std::pair{&drawn.left, &asked.left}, std::pair{&drawn.right, &asked.right}})
+        for (std::size_t i = 0; i < rows; ++i) {
+            to->chords[i] = (*from)[i];
+            to->answers[i] = answers::rightAnswer(answers::ChordKeys{(*from)[i], kinds[window->answers]});
+        }
+    return {chordSheet(*window, asked), placesOf(*window, asked)};
+}
 
 }  // namespace workpages

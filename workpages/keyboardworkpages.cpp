@@ -12,7 +12,9 @@
 
 #include "diagrams/keyboard.h"
 #include "diagrams/musicrules.h"
+#include "diagrams/practice/keyboardsheets.h"
 #include "ui/model/workpageframe.h"
+#include "workpages/practice.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +32,7 @@ using namespace ui;
 
 // A name written on a key (w == 0), or a box for the name it asks for, w wide.
 struct Item {
-    const char* name;
+    std::string name;
     int x, y;
     int w = 0;
 };
@@ -40,7 +42,7 @@ Item box(const char* name, int x, int y, int w) { return {name, x, y, w}; }
 
 // What one key of the sheet's table carries on the upper and on the lower keyboard.
 struct KeyItems {
-    const char* key;
+    std::string key;
     std::vector<Item> upper, lower;
 };
 
@@ -208,30 +210,79 @@ Elements sheetElements(int number, const Sheet& sheet) {
     return e;
 }
 
-}  // namespace
-
 // Every box asks the name of the key it lies on; where the key already shows
 // a name of its own on that keyboard, the box asks for the other one.
-AnswerPlaces kwPlaces()
+AnswerPlaces placesOf(int number, const Sheet& sheet)
 {
     AnswerPlaces places;
-    for (int number = 1; number <= 5; ++number)
-        for (const bool lower : {false, true}) {
-            const diagrams::Keyboard keyboard(diagrams::keyboardWorkpageSheet(number, lower));
-            for (const Box& b : boxesOf(number, sheets[number - 1], lower)) {
-                std::string shown;
-                for (const Item& item : lower ? b.row->lower : b.row->upper)
-                    if (item.w == 0) shown = item.name;
-                places.push_back({number, {b.name}, answers::KeyName{keyboard.at(b.key).number, shown}});
-            }
+    for (const bool lower : {false, true}) {
+        const diagrams::Keyboard keyboard(diagrams::keyboardWorkpageSheet(number, lower));
+        for (const Box& b : boxesOf(number, sheet, lower)) {
+            std::string shown;
+            for (const Item& item : lower ? b.row->lower : b.row->upper)
+                if (item.w == 0) shown = item.name;
+            places.push_back({number, {b.name}, answers::KeyName{keyboard.at(b.key).number, shown}});
         }
+    }
     return places;
 }
 
-WindowDef Tkw()
+// ---------------------------------------------------------------- practice sheets
+
+// Where the book's sheet puts an item of this kind: on the same key if it has
+// one there, else on the nearest key of the same colour carrying one (this
+// keyboard first), moved along with the key.
+Item placed(int number, bool lower, int index, std::size_t slot, bool asked, const std::string& name)
+{
+    const Sheet& book = sheets[static_cast<std::size_t>(number - 1)];
+    const diagrams::Keyboard keyboard(diagrams::keyboardWorkpageSheet(number, lower));
+    const diagrams::Key& key = keyboard.at(index);
+    for (const bool side : {lower, !lower}) {
+        const diagrams::Keyboard other(diagrams::keyboardWorkpageSheet(number, side));
+        const Item* best = nullptr;
+        const diagrams::Key* bestKey = nullptr;
+        for (const KeyItems& k : book.keys) {
+            const auto& items = side ? k.lower : k.upper;
+            if (items.size() != (key.black ? 2u : 1u) || (items[slot].w > 0) != asked) continue;
+            // The key under the item's centre on the book's keyboard.
+            const int centre = items[slot].x + std::max(items[slot].w, 20) / 2;
+            for (const diagrams::Key& under : other.keys())
+                if (centre >= under.ruleRect.x && centre < under.ruleRect.x + under.ruleRect.w - 1 && under.black == key.black &&
+                    (!bestKey || std::abs(under.index - index) < std::abs(bestKey->index - index))) {
+                    best = &items[slot];
+                    bestKey = &under;
+                }
+        }
+        if (best) {
+            Item item{name, best->x - bestKey->ruleRect.x + key.ruleRect.x, best->y - bestKey->ruleRect.y + key.ruleRect.y,
+                      asked ? best->w : 0};
+            return item;
+        }
+    }
+    throw std::logic_error("keyboard practice sheet: the book's sheet " + std::to_string(number) + " has no place for " + name);
+}
+
+// A drawn sheet in the book's table form, one row per key of each keyboard.
+Sheet practiceSheet(const practice::KeyboardSheet& drawn)
+{
+    Sheet sheet{sheets[static_cast<std::size_t>(drawn.sheet - 1)].blackNamePx, {}};
+    for (const bool lower : {false, true}) {
+        const diagrams::Keyboard keyboard(diagrams::keyboardWorkpageSheet(drawn.sheet, lower));
+        for (const practice::KeyContent& key : (lower ? drawn.lower : drawn.upper).keys) {
+            KeyItems row{keyboard.at(key.index).name, {}, {}};
+            for (std::size_t slot = 0; slot < key.items.size(); ++slot)
+                (lower ? row.lower : row.upper)
+                    .push_back(placed(drawn.sheet, lower, key.index, slot, key.items[slot].asked, key.items[slot].name));
+            sheet.keys.push_back(std::move(row));
+        }
+    }
+    return sheet;
+}
+
+WindowDef keyboardWindow(const std::array<Sheet, 5>& all)
 {
     std::vector<Elements> pages;
-    for (int n = 1; n <= 5; ++n) pages.push_back(sheetElements(n, sheets[n - 1]));
+    for (int n = 1; n <= 5; ++n) pages.push_back(sheetElements(n, all[static_cast<std::size_t>(n - 1)]));
 
     WindowDef def{"Tkw", "kw", "Keyboard Workpages"};
     def.printScaling = PrintScaling::FitToPage;
@@ -241,6 +292,27 @@ WindowDef Tkw()
     };
     def.description = "Five sheets of keyboards: fill in the boxes with the letter of the key each lies on.";
     return def;
+}
+
+}  // namespace
+
+AnswerPlaces kwPlaces()
+{
+    AnswerPlaces places;
+    for (int number = 1; number <= 5; ++number)
+        for (AnswerPlace& p : placesOf(number, sheets[static_cast<std::size_t>(number - 1)])) places.push_back(std::move(p));
+    return places;
+}
+
+WindowDef Tkw() { return keyboardWindow(sheets); }
+
+// New keys given and asked on one sheet, each item where the book's sheet puts its like.
+PracticeSheet keyboardPractice(std::string_view, int sheet, std::uint64_t seed)
+{
+    if (sheet < 1 || sheet > 5) return {Tkw(), {}};
+    std::array<Sheet, 5> all = sheets;
+    all[static_cast<std::size_t>(sheet - 1)] = practiceSheet(practice::keyboardSheet(sheet, seed));
+    return {keyboardWindow(all), placesOf(sheet, all[static_cast<std::size_t>(sheet - 1)])};
 }
 
 }  // namespace workpages

@@ -10,8 +10,10 @@
 #include "workpages/answerplaces.h"
 
 #include "diagrams/glyphs.h"
+#include "diagrams/practice/notesandstaff.h"
 #include "diagrams/staff.h"
 #include "ui/model/workpageframe.h"
+#include "workpages/practice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,11 +88,27 @@ std::vector<Chord> excerptB1()
     return chords;
 }
 
-// Where a picture stands and which excerpt it shows.
+// The sharp signs: "#" labels right of a stem, in window coordinates.
+struct SharpSign {
+    int x, y;
+};
+
+// Where a picture stands, which excerpt it shows and the sharps written on it.
 struct Picture {
     Rect box;
     std::vector<Chord> chords;
+    std::vector<SharpSign> sharps;
 };
+
+// What the sheet writes: the two excerpts (B as its two pictures show it) and
+// the one voice of excerpt A a sharp raises.
+struct Excerpts {
+    std::vector<Chord> a, b1, b2;
+    int sharpChord = 1;
+    practice::Voice sharpVoice = practice::Voice::Alto;
+};
+
+Excerpts bookExcerpts() { return {excerptA, excerptB1(), excerptB2, 1, practice::Voice::Alto}; }
 
 // ------------------------------------------------------------------- glyphs
 
@@ -148,19 +166,36 @@ Element staffPicture(const Picture& p)
     return diagrams::grandStaff(diagrams::GrandStaffVariant::ThreeFour, p.box.x, p.box.y, p.box.w, p.box.h, false);
 }
 
-// The sharp signs: "#" labels right of a stem, in window coordinates.
-struct SharpSign {
-    int x, y;
-};
-constexpr SharpSign sharpSigns[] = {{129, 40}, {129, 229}};
 constexpr int sharpHeight = 13;  // an MS Sans Serif label's height
 
-// The pictures, as the window places them.
-//                   box                       excerpt
-const Picture& pictureA1() { static const Picture p{{3, 2, 308, 116},   excerptA};      return p; }
-const Picture& pictureB1() { static const Picture p{{319, 3, 307, 116}, excerptB1()};   return p; }
-const Picture& pictureA2() { static const Picture p{{3, 191, 308, 116}, excerptA};      return p; }  // 189 px below A1
-const Picture& pictureB2() { static const Picture p{{315, 192, 307, 116}, excerptB2};   return p; }  // 189 px below B1, 4 px further left
+// A sharp stands just right of its chord's stem, its top two rows above the
+// centre of the head it raises.
+SharpSign sharpOn(const Excerpts& e, int pictureTop)
+{
+    const Chord& c = e.a[static_cast<std::size_t>(e.sharpChord)];
+    const bool treble = e.sharpVoice == practice::Voice::Soprano || e.sharpVoice == practice::Voice::Alto;
+    const Pair& pair = treble ? c.treble : c.bass;
+    const bool upper = e.sharpVoice == practice::Voice::Soprano || e.sharpVoice == practice::Voice::Tenor;
+    const double centre = diagrams::grandStaffY(treble ? Clef::Treble : Clef::Bass, upper ? pair.upper : pair.lower, pictureTop);
+    return {(treble ? c.trebleX : c.bassX) + headWidth + 4, static_cast<int>(std::floor(centre)) - 2};
+}
+
+// The four pictures, as the window places them.
+struct Pictures {
+    Picture a1, b1, a2, b2;
+};
+
+Pictures picturesOf(const Excerpts& e)
+{
+    //        box                          excerpt
+    Pictures p{{{3, 2, 308, 116},   e.a,  {}},
+               {{319, 3, 307, 116}, e.b1, {}},
+               {{3, 191, 308, 116}, e.a,  {}},    // 189 px below A1
+               {{315, 192, 307, 116}, e.b2, {}}};  // 189 px below B1, 4 px further left
+    p.a1.sharps = {sharpOn(e, p.a1.box.y)};
+    p.a2.sharps = {sharpOn(e, p.a2.box.y)};
+    return p;
+}
 
 // The notes of one voice of a picture, read left to right; a sharp sign raises
 // the head nearest its middle among the heads whose stem it stands right of.
@@ -172,7 +207,7 @@ std::vector<answers::WrittenNote> voice(const Picture& p, bool treble, bool uppe
         const Pair& pair = treble ? c.treble : c.bass;
         const int x = treble ? c.trebleX : c.bassX;
         answers::WrittenNote n{clef, upper ? pair.upper : pair.lower, false};
-        for (const SharpSign& s : sharpSigns) {
+        for (const SharpSign& s : p.sharps) {
             if (s.x < x + headWidth || s.x > x + headWidth + 8) continue;
             const double middle = s.y + sharpHeight / 2.0;
             const double mine = diagrams::grandStaffY(clef, n.position, p.box.y);
@@ -187,13 +222,38 @@ std::vector<answers::WrittenNote> voice(const Picture& p, bool treble, bool uppe
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-}  // namespace
 
 // ------------------------------------------------------------------ the window
 
-WindowDef Tnsawp()
+// Each field asks the notes of the voice its question names, on the picture
+// above it: tenor A1, soprano B1, alto A2, bass B2.
+AnswerPlaces placesOf(const Pictures& p)
 {
-    const Picture &a1 = pictureA1(), &b1 = pictureB1(), &a2 = pictureA2(), &b2 = pictureB2();
+    return {
+        {1, {"tenorAnswer"},   answers::VoiceNotes{"tenor",   voice(p.a1, false, true)}},
+        {1, {"sopranoAnswer"}, answers::VoiceNotes{"soprano", voice(p.b1, true,  true)}},
+        {1, {"altoAnswer"},    answers::VoiceNotes{"alto",    voice(p.a2, true,  false)}},
+        {1, {"bassAnswer"},    answers::VoiceNotes{"bass",    voice(p.b2, false, false)}},
+    };
+}
+
+// The key's two lines, the second half of each starting where the book's does.
+std::vector<std::string> keyLines(const AnswerPlaces& places)
+{
+    const auto said = [&](std::size_t i) {
+        const auto& q = std::get<answers::VoiceNotes>(places[i].question);
+        return q.voice + " notes answer: " + answers::rightAnswer(places[i].question);
+    };
+    const auto line = [&](std::size_t left, std::size_t right, int width) {
+        const std::string first = said(left);
+        return first + blanks(std::max(1, width - static_cast<int>(first.size()))) + said(right);
+    };
+    return {line(0, 1, 53), line(2, 3, 54)};
+}
+
+WindowDef nsawpWindow(const Pictures& pictures, std::vector<std::string> key)
+{
+    const Picture &a1 = pictures.a1, &b1 = pictures.b1, &a2 = pictures.a2, &b2 = pictures.b2;
 
     const Font question = tnr(21).in(blue);
     const Font answer = arial(16).in(black);
@@ -217,9 +277,9 @@ WindowDef Tnsawp()
         label( 59, 310, alto)   .font(question).bg(white),
         label(363, 314, bass)   .font(question).bg(white),
 
-        // the sharp of excerpt A's second alto note, right of its stem
-        label(sharpSigns[0].x, sharpSigns[0].y, "#").bg(white),
-        label(sharpSigns[1].x, sharpSigns[1].y, "#").bg(white),
+        // the sharp of excerpt A, right of its stem
+        label(a1.sharps[0].x, a1.sharps[0].y, "#").bg(white),
+        label(a2.sharps[0].x, a2.sharps[0].y, "#").bg(white),
 
         printButton(0, -1, 40, 25),
 
@@ -230,25 +290,53 @@ WindowDef Tnsawp()
         edit(  7, 336, 300, 26).font(answer).named("altoAnswer")   .says(alto),
         edit(321, 336, 300, 26).font(answer).named("bassAnswer")   .says(bass),
 
-        stripAnswerKey({
-            "tenor notes answer: C D C C F" + blanks(24) + "soprano notes answer: C A A E E G A B A",
-            "alto notes answer: E F# E E A" + blanks(25) + "bass notes answer: D B B F F A C C",
-        }),
+        stripAnswerKey(std::move(key)),
     };
     def.description = "Four parts written on staffs: write the notes of each part in the field under its question.";
     return def;
 }
 
-// Each field asks the notes of the voice its question names, on the picture
-// above it: tenor A1, soprano B1, alto A2, bass B2.
-AnswerPlaces nsawpPlaces()
+// New chords in the book's places: the voices' positions change, the values,
+// stems and head columns stay.
+Excerpts practiceExcerpts(const practice::NotesAndStaffSheet& drawn)
 {
-    return {
-        {1, {"tenorAnswer"},   answers::VoiceNotes{"tenor",   voice(pictureA1(), false, true)}},
-        {1, {"sopranoAnswer"}, answers::VoiceNotes{"soprano", voice(pictureB1(), true,  true)}},
-        {1, {"altoAnswer"},    answers::VoiceNotes{"alto",    voice(pictureA2(), true,  false)}},
-        {1, {"bassAnswer"},    answers::VoiceNotes{"bass",    voice(pictureB2(), false, false)}},
+    Excerpts e = bookExcerpts();
+    const auto voiced = [](Chord c, const practice::FourVoices& v) {
+        c.treble.upper = v.soprano;
+        c.treble.lower = v.alto;
+        c.bass.upper = v.tenor;
+        c.bass.lower = v.bass;
+        return c;
     };
+    for (std::size_t i = 0; i < e.a.size(); ++i) {
+        e.a[i] = voiced(e.a[i], drawn.excerptA.at(i));
+        if (drawn.excerptA[i].sharp) {
+            e.sharpChord = static_cast<int>(i);
+            e.sharpVoice = *drawn.excerptA[i].sharp;
+        }
+    }
+    for (std::size_t i = 0; i < e.b1.size(); ++i) e.b1[i] = voiced(e.b1[i], drawn.excerptB.at(i));
+    for (std::size_t i = 0; i < e.b2.size(); ++i) e.b2[i] = voiced(e.b2[i], drawn.excerptB.at(i));
+    return e;
+}
+
+}  // namespace
+
+WindowDef Tnsawp()
+{
+    return nsawpWindow(picturesOf(bookExcerpts()), {
+        "tenor notes answer: C D C C F" + blanks(24) + "soprano notes answer: C A A E E G A B A",
+        "alto notes answer: E F# E E A" + blanks(25) + "bass notes answer: D B B F F A C C",
+    });
+}
+
+AnswerPlaces nsawpPlaces() { return placesOf(picturesOf(bookExcerpts())); }
+
+PracticeSheet notesAndStaffPractice(std::string_view, int, std::uint64_t seed)
+{
+    const Pictures pictures = picturesOf(practiceExcerpts(practice::notesAndStaffSheet(seed)));
+    AnswerPlaces places = placesOf(pictures);
+    return {nsawpWindow(pictures, keyLines(places)), std::move(places)};
 }
 
 }  // namespace workpages

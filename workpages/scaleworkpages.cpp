@@ -10,7 +10,9 @@
 #include "workpages/answerplaces.h"
 
 #include "diagrams/keyboard.h"
+#include "diagrams/practice/scalesheets.h"
 #include "ui/model/workpageframe.h"
+#include "workpages/practice.h"
 
 #include <array>
 #include <cstdlib>
@@ -30,12 +32,28 @@ struct StartingKey {
     int x, y;
 };
 
-constexpr std::array<std::array<StartingKey, 3>, 3> exercises{{
+using SheetExercises = std::array<StartingKey, 3>;
+
+constexpr std::array<SheetExercises, 3> exercises{{
     //  row 0 (keys at y 64)   row 1 (y 168)          row 2 (y 272)
     {{{"C",  90,  88},        {"F#", 90, 184},       {"G",  98, 296}}},  // sheet "1"
     {{{"A",  90,  88},        {"D#", 90, 184},       {"B",  98, 296}}},  // sheet "2"
     {{{"D",  90,  88},        {"E",  90, 184},       {"F#", 90, 296}}},  // sheet "3"
 }};
+
+// A practice sheet's starting keys, each where the book's sheets place a name
+// as wide in that row (a single letter stands further right in the last row).
+SheetExercises practiceExercises(const practice::ScaleSheet& drawn)
+{
+    SheetExercises out{};
+    for (std::size_t row = 0; row < out.size(); ++row) {
+        const std::string& name = drawn.startingKeys[row];
+        out[row] = {name.c_str(), exercises[0][row].x, exercises[0][row].y};
+        for (const SheetExercises& book : exercises)
+            if (std::string_view(book[row].name).size() == name.size()) out[row].x = book[row].x;
+    }
+    return out;
+}
 
 // ---------------------------------------------------------------- the boxes off the grid
 
@@ -90,12 +108,12 @@ std::string spokenBox(int sheet, const StartingKey& start, const diagrams::Key& 
 
 // Per row: starting key, keyboard, a tick box on each key from left to right,
 // which is also the Tab order.
-Elements sheetElements(int sheet) {
+Elements sheetElements(int sheet, const SheetExercises& rows) {
     Elements e;
     if (sheet == 1)
         e.push_back(label(82, 0, "Click on the correct squares for the notes in the scale.").font(sheetText).bg(white));
     for (int row = 0; row < 3; ++row) {
-        const StartingKey& start = exercises[sheet - 1][row];
+        const StartingKey& start = rows[static_cast<std::size_t>(row)];
         const diagrams::Keyboard keyboard(diagrams::scaleWorkpageRow(row));
         e.push_back(label(start.x, start.y, start.name).font(sheetText).bg(white));
         e += keyboard.elements();
@@ -111,18 +129,16 @@ Elements sheetElements(int sheet) {
     return e;
 }
 
-}  // namespace
 
 // ---------------------------------------------------------------- the window
 
 // Every row asks the keys of its starting key's scale, ticked on its keyboard.
-AnswerPlaces sscPlaces()
+AnswerPlaces placesOf(int sheet, const SheetExercises& rows)
 {
     AnswerPlaces places;
-    for (int sheet = 1; sheet <= 3; ++sheet)
-        for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < 3; ++row) {
             const diagrams::Keyboard keyboard(diagrams::scaleWorkpageRow(row));
-            AnswerPlace place{sheet, {}, answers::ScaleTicks{exercises[sheet - 1][row].name, {}}};
+            AnswerPlace place{sheet, {}, answers::ScaleTicks{rows[static_cast<std::size_t>(row)].name, {}}};
             auto& ticks = std::get<answers::ScaleTicks>(place.question);
             for (const diagrams::Key& key : keyboard.keys()) {
                 place.elements.push_back("sheet" + std::to_string(sheet) + "row" + std::to_string(row) + "key" +
@@ -130,20 +146,42 @@ AnswerPlaces sscPlaces()
                 ticks.boxKeys.push_back(key.number);
             }
             places.push_back(std::move(place));
-        }
+    }
     return places;
 }
 
-WindowDef Tssc()
+WindowDef scaleWindow(const std::array<SheetExercises, 3>& sheets)
 {
     WindowDef def{"Tssc", "ssc", "Scale Workpages"};
     def.printScaling = PrintScaling::FitToPage;
     def.elements = {
-        sheetNotebook(632, 450, {sheetElements(1), sheetElements(2), sheetElements(3)}),
+        sheetNotebook(632, 450, {sheetElements(1, sheets[0]), sheetElements(2, sheets[1]), sheetElements(3, sheets[2])}),
         printButton(-1, 23, 42, 25),
     };
     def.description = "Three sheets of keyboards: tick the keys of the scale named beside each keyboard.";
     return def;
+}
+
+}  // namespace
+
+AnswerPlaces sscPlaces()
+{
+    AnswerPlaces places;
+    for (int sheet = 1; sheet <= 3; ++sheet)
+        for (AnswerPlace& p : placesOf(sheet, exercises[static_cast<std::size_t>(sheet - 1)])) places.push_back(std::move(p));
+    return places;
+}
+
+WindowDef Tssc() { return scaleWindow(exercises); }
+
+// A sheet of new starting keys; the other two sheets as the book has them.
+PracticeSheet scalePractice(std::string_view, int sheet, std::uint64_t seed)
+{
+    if (sheet < 1 || sheet > 3) return {Tssc(), {}};
+    const practice::ScaleSheet drawn = practice::scaleSheet(seed);
+    std::array<SheetExercises, 3> sheets = exercises;
+    sheets[static_cast<std::size_t>(sheet - 1)] = practiceExercises(drawn);
+    return {scaleWindow(sheets), placesOf(sheet, sheets[static_cast<std::size_t>(sheet - 1)])};
 }
 
 }  // namespace workpages

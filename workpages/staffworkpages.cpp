@@ -9,6 +9,9 @@
 // (stem length, flag size, second-flag drop); answer fields are placed by hand.
 #include "workpages/staffworkpages.h"
 #include "workpages/answerplaces.h"
+#include "workpages/practice.h"
+
+#include "diagrams/practice/staffnotes.h"
 
 #include "diagrams/musicrules.h"
 #include "diagrams/staff.h"
@@ -281,9 +284,9 @@ std::string spokenField(const Window& w, int sheetIndex, const Note& n, int numb
            spokenPlace(n.position) + ", sheet " + std::to_string(sheetIndex + 1);
 }
 
-Elements sheetElements(const Window& w, int sheetIndex)
+// One sheet as drawn from its content: `sheet` and its answer key's lines.
+Elements sheetElements(const Window& w, int sheetIndex, const Sheet& sheet, const KeyLines& keyLines)
 {
-    const Sheet& sheet = sheets[sheetIndex];
     const std::string prefix = "s" + std::to_string(sheetIndex + 1);
     Elements out;
     if (sheetIndex == 0)
@@ -308,11 +311,19 @@ Elements sheetElements(const Window& w, int sheetIndex)
         ++tabPosition;
     }
     const At key = w.keyAt[sheetIndex];
-    out.push_back(smallAnswerKey(key.x, key.y, 200, 97, w.keys[sheetIndex]).tab(tabPosition));
+    out.push_back(smallAnswerKey(key.x, key.y, 200, 97, keyLines).tab(tabPosition));
     return out;
 }
 
-WindowDef window(const Window& w)
+// The three sheets' content and answer keys: the book's, or with one sheet generated.
+struct Content {
+    std::array<Sheet, 3> sheets;
+    std::array<KeyLines, 3> keys;
+};
+
+Content bookContent(const Window& w) { return {sheets, w.keys}; }
+
+WindowDef window(const Window& w, const Content& content)
 {
     WindowDef def;
     def.className = w.className;
@@ -320,8 +331,9 @@ WindowDef window(const Window& w)
     def.title = w.title;
     def.printScaling = PrintScaling::FitToPage;
     std::vector<Elements> pages;
-    for (int i = 0; i < static_cast<int>(sheets.size()); ++i)
-        pages.push_back(sheetElements(w, i));
+    for (int i = 0; i < static_cast<int>(content.sheets.size()); ++i)
+        pages.push_back(sheetElements(w, i, content.sheets[static_cast<std::size_t>(i)],
+                                      content.keys[static_cast<std::size_t>(i)]));
     def.elements.push_back(sheetNotebook(632, 450, std::move(pages)));
     def.elements.push_back(printButton(0, 24, w.printWidth, 25, w.printRegular));
     def.description = std::string("Three sheets of notes on ") + (w.side == TrebleSide ? "treble" : "bass") +
@@ -330,24 +342,154 @@ WindowDef window(const Window& w)
 }
 
 // Every field asks the letter of its note's staff position, read in the window's clef.
-AnswerPlaces places(const Window& w)
+music::Clef clefOf(const Window& w) { return w.side == TrebleSide ? music::Clef::Treble : music::Clef::Bass; }
+
+AnswerPlaces places(const Window& w, const std::array<Sheet, 3>& content)
 {
-    const music::Clef clef = w.side == TrebleSide ? music::Clef::Treble : music::Clef::Bass;
+    const music::Clef clef = clefOf(w);
     AnswerPlaces out;
-    for (std::size_t s = 0; s < sheets.size(); ++s)
-        for (std::size_t i = 0; i < sheets[s].notes.size(); ++i)
+    for (std::size_t s = 0; s < content.size(); ++s)
+        for (std::size_t i = 0; i < content[s].notes.size(); ++i)
             out.push_back({static_cast<int>(s) + 1,
                            {"s" + std::to_string(s + 1) + "answer" + std::to_string(i + 1)},
-                           answers::StaffLetter{clef, sheets[s].notes[i].position}});
+                           answers::StaffLetter{clef, content[s].notes[i].position}});
     return out;
+}
+
+// ------------------------------------------------------------ practice sheets
+
+// Where nothing of a practice sheet may lie, in sheet coordinates: above the
+// sheet, under the "Print" button, under sheet 1's instruction and under the
+// answer key.
+std::vector<Rect> keepClear(const Window& w, int sheetIndex)
+{
+    std::vector<Rect> out{{-4, -100, 700, 100}, {-4, 0, 40, 25}};
+    if (sheetIndex == 0)
+        out.push_back({w.instructionX, -1, 550, 22});
+    const At key = w.keyAt[static_cast<std::size_t>(sheetIndex)];
+    out.push_back({key.x, key.y, 200, 97});
+    return out;
+}
+
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A note moved to `position`, its field moving with its head.
+Note movedTo(const Note& n, int position)
+{
+    Note moved = n;
+    moved.position = position;
+    const int shift = 12 * (n.position - position);  // a staff position is 12 px
+    for (At& f : moved.field)
+        f.y += shift;
+    return moved;
+}
+
+// The boxes a note covers: its glyph's parts and its field.
+struct NoteBoxes {
+    std::vector<Rect> glyph;
+    Rect field;
+};
+
+NoteBoxes boxesOf(const Window& w, const Sheet& sheet, const Note& n)
+{
+    NoteBoxes out;
+    const int top = sheet.staffs[static_cast<std::size_t>(n.staff - 1)].tops[w.side][0];
+    for (const Element& e : noteGlyph(sheet, n, n.headX[w.side], diagrams::barStaffY(top, n.position)))
+        out.glyph.push_back(e.box);
+    out.field = {n.field[w.side].x, n.field[w.side].y, 25, 27};
+    return out;
+}
+
+bool clashes(const NoteBoxes& a, const NoteBoxes& b)
+{
+    if (overlaps(a.field, b.field))
+        return true;
+    for (const Rect& g : b.glyph)
+        if (overlaps(a.field, g))
+            return true;
+    for (const Rect& g : a.glyph) {
+        if (overlaps(g, b.field))
+            return true;
+        for (const Rect& h : b.glyph)
+            if (overlaps(g, h))
+                return true;
+    }
+    return false;
+}
+
+std::string keyLine(const std::vector<char>& letters)
+{
+    std::string line;
+    for (const char c : letters) {
+        if (!line.empty())
+            line += "  ";
+        line += c;
+    }
+    return line;
+}
+
+// The book's content with sheet `sheetIndex` given new note places for `seed`:
+// every note stays where and what it is along its staff and takes a new line
+// or space; its field moves with it, and no field or glyph may cover another
+// note's or anything listed in keepClear().
+Content practiceContent(const Window& w, int sheetIndex, std::uint64_t seed)
+{
+    Content content = bookContent(w);
+    Sheet& sheet = content.sheets[static_cast<std::size_t>(sheetIndex)];
+    const Sheet book = sheet;
+    const std::vector<Rect> clear = keepClear(w, sheetIndex);
+    auto fits = [&](int note, int position, const std::vector<int>& before) {
+        const NoteBoxes mine = boxesOf(w, book, movedTo(book.notes[static_cast<std::size_t>(note)], position));
+        for (const Rect& r : clear) {
+            if (overlaps(mine.field, r))
+                return false;
+            for (const Rect& g : mine.glyph)
+                if (overlaps(g, r))
+                    return false;
+        }
+        for (std::size_t j = 0; j < before.size(); ++j)
+            if (clashes(mine, boxesOf(w, book, movedTo(book.notes[j], before[j]))))
+                return false;
+        return true;
+    };
+    const std::vector<int> places =
+        practice::drawStaffPlaces(seed, static_cast<int>(book.notes.size()), fits);
+    std::array<std::vector<char>, 3> letters;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        sheet.notes[i] = movedTo(book.notes[i], places[i]);
+        letters[static_cast<std::size_t>(sheet.notes[i].staff - 1)].push_back(
+            music::staffLetter(clefOf(w), places[i]));
+    }
+    KeyLines& key = content.keys[static_cast<std::size_t>(sheetIndex)];
+    key.clear();
+    for (const std::vector<char>& staffLetters : letters)
+        key.push_back(keyLine(staffLetters));
+    return content;
 }
 
 }  // namespace
 
-AnswerPlaces btbPlaces() { return places(trebleWindow); }
-AnswerPlaces bsbPlaces() { return places(bassWindow); }
+AnswerPlaces btbPlaces() { return places(trebleWindow, sheets); }
+AnswerPlaces bsbPlaces() { return places(bassWindow, sheets); }
 
-WindowDef Tbtb() { return window(trebleWindow); }
-WindowDef Tbsb() { return window(bassWindow); }
+WindowDef Tbtb() { return window(trebleWindow, bookContent(trebleWindow)); }
+WindowDef Tbsb() { return window(bassWindow, bookContent(bassWindow)); }
+
+PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t seed)
+{
+    const Window& w = instance == bassWindow.instance ? bassWindow : trebleWindow;
+    if (sheet < 1 || sheet > static_cast<int>(sheets.size()))
+        return {window(w, bookContent(w)), {}};
+    const Content content = practiceContent(w, sheet - 1, seed);
+    AnswerPlaces all = places(w, content.sheets);
+    AnswerPlaces own;
+    for (AnswerPlace& p : all)
+        if (p.sheet == sheet)
+            own.push_back(std::move(p));
+    return {window(w, content), std::move(own)};
+}
 
 }  // namespace workpages

@@ -54,6 +54,14 @@ void Canvas::makePanel(bool bevel, std::string caption, Font font, std::string a
     action_ = std::move(action);
 }
 
+void Canvas::clearDrawn()
+{
+    drawn_.clear();
+    measured_ = true;
+    std::erase_if(aligned_, [](const Aligned& a) { return a.widget == nullptr; });
+    update();
+}
+
 void Canvas::addAligned(Align align, Rect declared, int drawnIndex, QWidget* widget)
 {
     aligned_.push_back({align, declared, drawnIndex, widget});

@@ -32,6 +32,10 @@ public:
     // The drawn elements, labels sized to their text.
     const std::vector<Drawn>& drawn() const { measureLabels(); return drawn_; }
 
+    // Forgets every drawn element (and the alignment of drawn ones), so that
+    // a new list can be drawn instead.
+    void clearDrawn();
+
     // Panels: raised bevel and a caption centred beneath the children.
     void makePanel(bool bevel, std::string caption, Font font, std::string action);
     // Content built on the first ensureContent() (a panel hidden at start).

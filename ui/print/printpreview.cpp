@@ -8,6 +8,9 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -27,6 +30,21 @@ namespace {
 constexpr AnswerKeys keyChoices[] = {AnswerKeys::AsShown, AnswerKeys::Covered, AnswerKeys::Uncovered};
 
 }  // namespace
+
+namespace {
+
+SheetSets& offeredSets()
+{
+    static SheetSets sets;
+    return sets;
+}
+
+}  // namespace
+
+void offerSheetSets(SheetSets sets)
+{
+    offeredSets() = std::move(sets);
+}
 
 void installPrintPreview(PageWindow* window, WorksheetList allWorksheets)
 {
@@ -62,6 +80,36 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
     print->setBuddy(which);
     layout->addWidget(print);
     layout->addWidget(which);
+    // New sets of practice sheets, when something offers them: how many and from which seed.
+    const SheetSets& sets = offeredSets();
+    QSpinBox* count = nullptr;
+    QLineEdit* seed = nullptr;
+    if (sets.prepare && sets.windows) {
+        which->addItem(QStringLiteral("New practice sets"));
+        count = new QSpinBox(row);
+        count->setObjectName(QStringLiteral("printSets"));
+        count->setRange(1, sets.largestCount);
+        count->setSuffix(QStringLiteral(" sets"));
+        count->setAccessibleName(QStringLiteral("Number of practice sets"));
+        seed = new QLineEdit(QString::number(sets.newSeed ? sets.newSeed() : 0), row);
+        seed->setObjectName(QStringLiteral("printSeed"));
+        seed->setAccessibleName(QStringLiteral("Seed of the practice sets"));
+        seed->setToolTip(QStringLiteral("The same seed prints the same sets: print the learners' copies, then the keys."));
+        seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,16}")), seed));
+        auto* seedLabel = new QLabel(QStringLiteral("&Seed:"), row);
+        seedLabel->setBuddy(seed);
+        layout->addWidget(count);
+        layout->addWidget(seedLabel);
+        layout->addWidget(seed);
+        auto showSets = [which, count, seed, seedLabel] {
+            const bool on = which->currentIndex() == 2;
+            count->setVisible(on);
+            seed->setVisible(on);
+            seedLabel->setVisible(on);
+        };
+        showSets();
+        QObject::connect(which, &QComboBox::currentIndexChanged, row, showSets);
+    }
     layout->addWidget(keys);
     layout->addStretch(1);
     if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout()))
@@ -73,20 +121,42 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
     if (preview) {
         QObject::connect(which, &QComboBox::currentIndexChanged, preview, &QPrintPreviewWidget::updatePreview);
         QObject::connect(keys, &QComboBox::currentIndexChanged, preview, &QPrintPreviewWidget::updatePreview);
+        if (count) {
+            QObject::connect(count, &QSpinBox::valueChanged, preview, &QPrintPreviewWidget::updatePreview);
+            QObject::connect(seed, &QLineEdit::editingFinished, preview, &QPrintPreviewWidget::updatePreview);
+        }
     }
 
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
         const AnswerKeys chosen = keyChoices[std::clamp(keys->currentIndex(), 0, 2)];
-        const std::vector<SheetRef> sheets = which->currentIndex() == 1 ? everySheet(allWorksheets)
-                                                                       : std::vector<SheetRef>{{window, -1}};
+        const bool newSets = count && which->currentIndex() == 2;
+        std::vector<SheetRef> sheets = which->currentIndex() == 1 ? everySheet(allWorksheets)
+                                                                 : std::vector<SheetRef>{{window, -1}};
         target->setDocName(bookletTitle(chosen));
+        std::uint64_t setSeed = 0;
+        if (newSets) {
+            const std::vector<SheetRef> one = everySheet(sets.windows());
+            sheets.clear();
+            for (int set = 0; set < count->value(); ++set)
+                sheets.insert(sheets.end(), one.begin(), one.end());
+            setSeed = std::min<std::uint64_t>(seed->text().toULongLong(), sets.largestSeed);
+            seed->setText(QString::number(setSeed));
+            target->setDocName(bookletTitle(chosen) + QStringLiteral(", practice sets, seed %1").arg(setSeed));
+        }
         QPainter painter;
         if (!painter.begin(target)) {
             reportError(&dialog, QString::fromUtf8(printerNotValid));
             return;
         }
         try {
-            paintSheets(*target, painter, sheets, chosen);
+            if (newSets) {
+                const std::size_t perSet = sheets.size() / static_cast<std::size_t>(count->value());
+                paintSheets(*target, painter, sheets, chosen, [&](const SheetRef& ref, std::size_t index) {
+                    sets.prepare(ref, static_cast<int>(index / perSet) + 1, setSeed);
+                });
+            } else {
+                paintSheets(*target, painter, sheets, chosen);
+            }
         } catch (const PrintError& e) {
             painter.end();  // the job is ended before the error is shown
             reportError(&dialog, QString::fromUtf8(e.what()));

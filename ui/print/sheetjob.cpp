@@ -97,13 +97,17 @@ QString bookletTitle(AnswerKeys keys)
                                          : QStringLiteral("Corvalle Lyrabel worksheets");
 }
 
-void paintSheets(QPrinter& printer, QPainter& painter, const std::vector<SheetRef>& sheets, AnswerKeys keys)
+void paintSheets(QPrinter& printer, QPainter& painter, const std::vector<SheetRef>& sheets, AnswerKeys keys,
+                 const std::function<void(const SheetRef&, std::size_t index)>& prepare)
 {
     bool first = true;
-    for (const SheetRef& ref : sheets) {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const SheetRef& ref = sheets[i];
         if (!first && !printer.newPage())
             throw PrintError(printerNotValid);
         first = false;
+        if (prepare)
+            prepare(ref, i);
         SheetShown shown(ref.window, ref.sheet, keys);
         paintClient(painter, ref.window, printedRect(ref.window, ref.window->size(), printer));
         if (printer.printerState() == QPrinter::Error)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -35,6 +37,9 @@ QString bookletTitle(AnswerKeys keys);
 // current page, each placed and sized by its window's scaling rule. Every
 // window is put back as it was. Throws PrintError when the printer fails;
 // the caller ends the job.
-void paintSheets(QPrinter& printer, QPainter& painter, const std::vector<SheetRef>& sheets, AnswerKeys keys);
+// `prepare`, when given, runs before each sheet is painted (with the sheet's
+// place in `sheets`), to put other content in the window.
+void paintSheets(QPrinter& printer, QPainter& painter, const std::vector<SheetRef>& sheets, AnswerKeys keys,
+                 const std::function<void(const SheetRef&, std::size_t index)>& prepare = {});
 
 }  // namespace ui

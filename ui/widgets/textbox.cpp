@@ -126,6 +126,25 @@ QTextCharFormat withoutJoint(QTextCharFormat format)
 
 }  // namespace
 
+void TextBox::setLines(const std::vector<std::string>& lines)
+{
+    QString joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i)
+            joined += u'\n';
+        joined += QString::fromStdString(lines[i]);
+    }
+    setPlainText(joined);
+    // Every paragraph, stored or typed later, keeps the design's line height.
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setLineHeight(lineHeight_, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(format);
+    document()->clearUndoRedoStacks();  // the line height is no step a learner could undo
+    moveCursor(QTextCursor::Start);
+}
+
 TextBox::TextBox(QWidget* parent, const Element& e, const Font& font, Colour background)
     : QTextEdit(parent), lineHeight_(lineHeight(font))
 {
@@ -149,21 +168,7 @@ TextBox::TextBox(QWidget* parent, const Element& e, const Font& font, Colour bac
     // Lines start right inside the border, as the design measured them: no inner margin.
     document()->setDocumentMargin(0);
 
-    QString joined;
-    for (std::size_t i = 0; i < e.lines.size(); ++i) {
-        if (i)
-            joined += u'\n';
-        joined += QString::fromStdString(e.lines[i]);
-    }
-    setPlainText(joined);
-    // Every paragraph, stored or typed later, keeps the design's line height.
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat format;
-    format.setLineHeight(lineHeight_, QTextBlockFormat::FixedHeight);
-    all.mergeBlockFormat(format);
-    document()->clearUndoRedoStacks();  // the line height is no step a learner could undo
-    moveCursor(QTextCursor::Start);
+    setLines(e.lines);
 
     if (e.readOnly) {
         setReadOnly(true);

@@ -16,6 +16,8 @@ public:
     TextBox(QWidget* parent, const Element& e, const Font& font, Colour background);
     // The text as stored: the pieces of a long pasted line read as one.
     QString text() const;
+    // Replaces the text with `lines`, one paragraph each, at the design's line height.
+    void setLines(const std::vector<std::string>& lines);
 
     // Pastes of at least this many characters in this many paragraphs go in
     // without undo, laid out a step at a time between events (a Qt text edit

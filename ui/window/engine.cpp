@@ -50,13 +50,108 @@ void setGeometryOf(QWidget* w, const Rect& r)
     w->setGeometry(r.x, r.y, r.w, r.h);
 }
 
+constexpr const char* elementIndexProperty = "lyrabelElement";
+
+// The widget of `c` built from window element `index` of its list (drawn
+// elements not counted); nullptr if none.
+QWidget* widgetOfElement(Canvas* c, int index)
+{
+    for (QObject* o : c->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->property(elementIndexProperty).toInt() == index &&
+                                                    w->property(elementIndexProperty).isValid())
+            return w;
+    return nullptr;
+}
+
+bool kindFits(QWidget* w, Kind k)
+{
+    switch (k) {
+    case Kind::TextBox: return qobject_cast<TextBox*>(w);
+    case Kind::Edit: return qobject_cast<EditField*>(w);
+    case Kind::Check: return qobject_cast<TickBox*>(w);
+    case Kind::Button: return qobject_cast<PushButton*>(w);
+    case Kind::Panel: return qobject_cast<Canvas*>(w);
+    case Kind::Notebook: return qobject_cast<Notebook*>(w);
+    default: return false;
+    }
+}
+
+// Whether the widgets of `c` match the window elements of `elements`; with
+// `apply`, brings them up to the elements as well.
+bool refresh(Canvas* c, const Elements& elements, Colour colour, const Font& font, bool apply)
+{
+    if (apply)
+        c->clearDrawn();
+    int windowElements = 0;
+    for (const Element& e : elements) {
+        const Font f = e.ownFont.value_or(font);
+        const Colour bg = backgroundOf(e, colour);
+        if (isDrawn(e.kind)) {
+            if (apply) {
+                c->addDrawn(Canvas::Drawn{e, f, bg});
+                if (e.align != Align::None)
+                    c->addAligned(e.align, c->drawn().back().element.box, static_cast<int>(c->drawn().size()) - 1, nullptr);
+            }
+            continue;
+        }
+        QWidget* w = widgetOfElement(c, windowElements++);
+        if (!w || !kindFits(w, e.kind))
+            return false;
+        if (e.kind == Kind::Panel && !refresh(static_cast<Canvas*>(w), e.children, bg, f, apply))
+            return false;
+        if (e.kind == Kind::Notebook) {
+            auto* nb = static_cast<Notebook*>(w);
+            if (nb->pageCount() != static_cast<int>(e.children.size()))
+                return false;
+            for (int p = 0; p < nb->pageCount(); ++p) {
+                const Element& pg = e.children[static_cast<std::size_t>(p)];
+                if (!refresh(nb->page(p), pg.children, pg.colour.value_or(bg), pg.ownFont.value_or(f), apply))
+                    return false;
+                if (apply)
+                    namePage(nb->page(p), pg);
+            }
+        }
+        if (!apply)
+            continue;
+        if (e.kind == Kind::TextBox && e.readOnly)
+            static_cast<TextBox*>(w)->setLines(e.lines);
+        // Names follow the elements too: a page's fields may now ask other things.
+        if (!e.name.empty())
+            w->setObjectName(QString::fromStdString(e.name));
+        nameWidget(w, e);
+        if (e.align == Align::None && w->geometry() != QRect(e.box.x, e.box.y, e.box.w, e.box.h))
+            setGeometryOf(w, e.box);
+    }
+    // No widget may be left over that no element speaks of.
+    int widgets = 0;
+    for (QObject* o : c->children())
+        if (o->property(elementIndexProperty).isValid())
+            ++widgets;
+    if (widgets != windowElements)
+        return false;
+    if (apply) {
+        c->relayout();
+        c->update();
+    }
+    return true;
+}
+
 }  // namespace
+
+bool refreshElements(Canvas* c, const Elements& elements, Colour colour, const Font& font)
+{
+    if (!refresh(c, elements, colour, font, false))
+        return false;
+    refresh(c, elements, colour, font, true);
+    return true;
+}
 
 void buildElements(Canvas* c, const Elements& elements, Colour colour, const Font& font,
                    std::vector<QWidget*>& focusChain, bool deferHiddenPages)
 {
     std::vector<Focusable> focusables;
     int declared = 0;
+    int windowElements = 0;  // the window (not drawn) elements met so far
     for (const Element& e : elements) {
         const Font f = e.ownFont.value_or(font);
         const Colour bg = backgroundOf(e, colour);
@@ -70,6 +165,7 @@ void buildElements(Canvas* c, const Elements& elements, Colour colour, const Fon
             continue;
         }
 
+        const int windowIndex = windowElements++;
         QWidget* w = nullptr;
         Focusable item{order, declared, {}};
         switch (e.kind) {
@@ -155,6 +251,8 @@ void buildElements(Canvas* c, const Elements& elements, Colour colour, const Fon
         }
         if (!w)
             continue;
+        // Which window element the widget was built from, for refreshElements().
+        w->setProperty(elementIndexProperty, windowIndex);
         if (!e.name.empty())
             w->setObjectName(QString::fromStdString(e.name));
         if (!e.shortcut().empty() && !e.action.empty()) {

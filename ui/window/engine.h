@@ -21,6 +21,16 @@ class Canvas;
 void buildElements(Canvas* c, const Elements& elements, Colour colour, const Font& font,
                    std::vector<QWidget*>& focusChain, bool deferHiddenPages = false);
 
+// Brings container `c`, built from a list by buildElements(), up to
+// `elements`: a list with the same window elements (kinds, in the same order,
+// nested alike) but any drawn elements, boxes, names and fixed texts. Drawn
+// elements are replaced; every widget stays, with its focus order, what the
+// user typed or ticked and its accessible object, and takes its new box,
+// accessible name and description (read-only text boxes their new lines).
+// Notebook pages must have been built. Returns false, changing nothing, when
+// the window elements do not match.
+bool refreshElements(Canvas* c, const Elements& elements, Colour colour, const Font& font);
+
 // Multiplies every position, size and font height by num / den (screens whose
 // text scaling is not 96 dpi).
 void scaleElements(Elements& elements, int num, int den);

@@ -30,6 +30,8 @@ constexpr KeyHelp keyTable[] = {
     {"Esc",                               "After a check: take the marks away"},
     {"F9",                                "Progress: sheets started and scores, printable"},
     {"Right-click, Ctrl+Z",               "In a worksheet: start the sheet over; undo that"},
+    {"Ctrl+N",                            "In a worksheet: a new practice sheet in place of the sheet that shows"},
+    {"Ctrl+Shift+N",                      "After Ctrl+N: the book's own sheet back, with what you typed on it"},
     {"F1",                                "This help"},
     {"Mouse press on a key or note",      "Hear it, for as long as the button is held"},
     {"Ctrl+H",                            "Hear the chord typed in a chord box, the keys ticked in a scale row, "

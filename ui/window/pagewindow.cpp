@@ -113,6 +113,22 @@ void PageWindow::complete()
     }
 }
 
+bool PageWindow::refreshFrom(const WindowDef& def)
+{
+    complete();
+    Elements elements = def.elements;
+    Font font = def.font;
+    scaleElements(elements, resolution_, 96);
+    font.px = scaleValue(font.px, resolution_, 96);
+    // The window's own children lie moved by the scrolling.
+    for (Element& e : elements)
+        if (!isDrawn(e.kind)) {
+            e.box.x += applied_.x();
+            e.box.y += applied_.y();
+        }
+    return refreshElements(this, elements, colour(), font);
+}
+
 void PageWindow::adoptFocusChain(QWidget* after, const std::vector<QWidget*>& chain)
 {
     QWidget* previous = after;

@@ -68,6 +68,12 @@ public:
         return findChild<T*>(name);
     }
 
+    // Shows `def`'s content in the built window (completed first): `def` must
+    // have the same window elements as the window was built from (see
+    // refreshElements()); drawn elements, boxes, names and fixed texts may
+    // differ. Widgets, focus order and typed text stay. False if it does not fit.
+    bool refreshFrom(const WindowDef& def);
+
     // Joins a late-built page's focusable widgets to the keyboard order after `after`.
     void adoptFocusChain(QWidget* after, const std::vector<QWidget*>& chain);
 

@@ -1,0 +1,373 @@
+// Corvalle Lyrabel — practice sheets in the running windows: Ctrl+N's sheet
+// shows the generated content, the checker asks its questions, the title
+// says practice, and Ctrl+Shift+N brings the book's sheet back pixel for
+// pixel with the learner's typing.
+#include "support.h"
+
+#include "app/capabilities.h"
+#include "checking/checking.h"
+#include "learner/workfile.h"
+#include "learner/workkeeper.h"
+#include "learner/workstore.h"
+#include "practising/practising.h"
+#include "ui/widgets/editfield.h"
+#include "ui/widgets/textbox.h"
+#include "ui/window/engine.h"
+#include "ui/print/printpreview.h"
+#include "workpages/practice.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QSpinBox>
+#include <QTimer>
+#include <QMenu>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+struct Program {
+    std::unique_ptr<app::WindowSet> set;
+    practising::Practising* practice = nullptr;
+    checking::Checking* checker = nullptr;
+};
+
+// The windows with every room attached as the program attaches them (a
+// guest run keeps nothing; otherwise the test's own data folder is used).
+Program start(bool guest = true)
+{
+    Program p;
+    p.set = std::make_unique<app::WindowSet>();
+    app::CapabilityOptions options;
+    options.fresh = guest;
+    app::attachCapabilities(*p.set, options);
+    p.practice = p.set->lessonBook()->findChild<practising::Practising*>(QStringLiteral("practising"));
+    p.checker = p.set->lessonBook()->findChild<checking::Checking*>(QStringLiteral("checking"));
+    return p;
+}
+
+QImage picture(ui::PageWindow* w)
+{
+    QImage image(w->clientExtent(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    w->renderClient(&painter, QPoint(0, 0));
+    return image;
+}
+
+void showSheet(ui::PageWindow* w, int sheet)
+{
+    if (auto* nb = w->findChild<ui::Notebook*>(QStringLiteral("Sheets")))
+        nb->select(sheet - 1);
+}
+
+ui::EditField* field(ui::PageWindow* w, const std::string& name)
+{
+    return w->findChild<ui::EditField*>(QString::fromStdString(name));
+}
+
+QStringList keyLinesOn(ui::PageWindow* w, int sheet)
+{
+    auto* nb = w->findChild<ui::Notebook*>(QStringLiteral("Sheets"));
+    for (ui::TextBox* t : nb->page(sheet - 1)->findChildren<ui::TextBox*>())
+        if (t->isReadOnly())
+            return t->text().split(u'\n');
+    return {};
+}
+
+QAction* menuEntry(ui::PageWindow* w, const QString& text)
+{
+    for (QAction* a : w->pageMenu()->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestPractising : public QObject {
+    Q_OBJECT
+private slots:
+    void newSheetAndBack_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<quint64>("seed");
+        for (const char* w : {"btb", "bsb", "sbbs"})
+            for (int sheet = 1; sheet <= 3; ++sheet)
+                QTest::addRow("%s sheet %d", w, sheet) << QString(w) << sheet << quint64(1000 + sheet * 17);
+    }
+    void newSheetAndBack()
+    {
+        QFETCH(QString, instance);
+        QFETCH(int, sheet);
+        QFETCH(quint64, seed);
+        Program p = start();
+        QVERIFY(p.practice && p.checker);
+        ui::PageWindow* w = p.set->window(instance.toStdString());
+        w->showWindow();
+        w->complete();
+        showSheet(w, sheet);
+        const std::string prefix = "s" + std::to_string(sheet) + "answer";
+        field(w, prefix + "1")->setText(QStringLiteral("typed on the book"));
+        field(w, prefix + "2")->setText(QStringLiteral("G"));
+        const QString title = w->windowTitle();
+        const QImage book = picture(w);
+        const QString bookDump = ui::dumpElements(w);
+        const workpages::AnswerPlaces bookPlaces = p.checker->placesOf(w);
+
+        // A practice sheet: the generated content, the places it asks, an empty sheet.
+        QVERIFY(p.practice->newSheet(w, seed));
+        QCOMPARE(w->windowTitle(), title + QStringLiteral(" \u2014 practice"));
+        const workpages::PracticeSheet made = *workpages::practiceSheet(instance.toStdString(), sheet, seed);
+        const ui::Elements& madeSheet = workpages::sheetElementsOf(made.window, sheet);
+        QStringList wantKey;
+        for (const ui::Element& e : madeSheet)
+            if (e.kind == ui::Kind::Notebook)
+                for (const ui::Element& pg : e.children)
+                    for (const ui::Element& c : pg.children)
+                        if (c.kind == ui::Kind::TextBox)
+                            for (const std::string& l : c.lines)
+                                wantKey << QString::fromStdString(l);
+        QCOMPARE(keyLinesOn(w, sheet), wantKey);
+        QCOMPARE(field(w, prefix + "1")->text(), QString());
+        for (const ui::Element& e : madeSheet)
+            if (e.kind == ui::Kind::Edit) {
+                ui::EditField* f = field(w, e.name);
+                QVERIFY(f);
+                QCOMPARE(f->geometry(), QRect(e.box.x, e.box.y, e.box.w, e.box.h));
+                QCOMPARE(f->accessibleName().toStdString(), e.spoken());
+            }
+        QVERIFY(picture(w) != book);
+        auto* nb = w->findChild<ui::Notebook*>(QStringLiteral("Sheets"));
+        QVERIFY(nb->page(sheet - 1)->accessibleName().contains(QStringLiteral("practice")));
+        QVERIFY(!nb->page(sheet % 3)->accessibleName().contains(QStringLiteral("practice")));
+
+        // The checker asks the new questions: the key's own answers are all right.
+        int asked = 0;
+        for (const workpages::AnswerPlace& place : p.checker->placesOf(w))
+            if (place.sheet == sheet) {
+                field(w, place.elements[0])->setText(QString::fromStdString(answers::rightAnswer(place.question)));
+                ++asked;
+            }
+        QCOMPARE(asked, int(made.places.size()));
+        const checking::Checking::Result result = p.checker->check(w);
+        QCOMPARE(result.total, asked);
+        QCOMPARE(result.right, asked);
+        p.checker->clear(w);
+
+        // Another sheet shows: the title is the designed one; back on this one it says practice again.
+        showSheet(w, sheet % 3 + 1);
+        QCOMPARE(w->windowTitle(), title);
+        showSheet(w, sheet);
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral("practice")));
+
+        // Back to the book's sheet: every pixel, every element and the typing as before.
+        QAction* back = menuEntry(w, QStringLiteral("Back to the book's sheet"));
+        QVERIFY(back);
+        back->trigger();
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(field(w, prefix + "1")->text(), QStringLiteral("typed on the book"));
+        QCOMPARE(field(w, prefix + "2")->text(), QStringLiteral("G"));
+        QCOMPARE(ui::dumpElements(w), bookDump);
+        QVERIFY(picture(w) == book);
+        QCOMPARE(p.checker->placesOf(w).size(), bookPlaces.size());
+        for (std::size_t i = 0; i < bookPlaces.size(); ++i)
+            QCOMPARE(answers::rightAnswer(p.checker->placesOf(w)[i].question), answers::rightAnswer(bookPlaces[i].question));
+        QVERIFY(!p.practice->backToBook(w));  // the book's sheet shows already
+    }
+
+    void keptWorkDrawsThePracticeSheetAgain()
+    {
+        QFile::remove(learner::workFilePath());
+        const std::uint64_t seed = 987654321;
+        QStringList practiceKey;
+        {
+            Program p = start(false);
+            ui::PageWindow* w = p.set->window("btb");
+            w->showWindow();
+            p.set->lessonBook()->findChild<learner::WorkKeeper*>()->restoreAll();
+            showSheet(w, 2);
+            field(w, "s2answer1")->setText(QStringLiteral("book"));
+            field(w, "s1answer1")->setText(QStringLiteral("sheet one"));
+            QVERIFY(p.practice->newSheet(w, seed));
+            field(w, "s2answer3")->setText(QStringLiteral("practice"));
+            practiceKey = keyLinesOn(w, 2);
+            p.set->lessonBook()->findChild<learner::WorkStore*>()->saveNow();
+        }
+        // The file holds the seed, not the drawn sheet.
+        QFile file(learner::workFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray json = file.readAll();
+        QVERIFY(json.contains("\"seed\": 987654321"));
+        QVERIFY(!json.contains(practiceKey.first().toUtf8()) || practiceKey.first().size() < 4);
+        {
+            Program p = start(false);
+            ui::PageWindow* w = p.set->window("btb");
+            w->showWindow();
+            p.set->lessonBook()->findChild<learner::WorkKeeper*>()->restoreAll();
+            showSheet(w, 2);
+            QCOMPARE(p.practice->seedOf(w, 2), std::optional<std::uint64_t>(seed));
+            QCOMPARE(keyLinesOn(w, 2), practiceKey);
+            QCOMPARE(field(w, "s2answer3")->text(), QStringLiteral("practice"));
+            QCOMPARE(field(w, "s2answer1")->text(), QString());
+            QCOMPARE(field(w, "s1answer1")->text(), QStringLiteral("sheet one"));
+            QVERIFY(w->windowTitle().endsWith(QStringLiteral("practice")));
+            QVERIFY(p.practice->backToBook(w));
+            QCOMPARE(field(w, "s2answer1")->text(), QStringLiteral("book"));
+            QCOMPARE(field(w, "s2answer3")->text(), QString());
+            p.set->lessonBook()->findChild<learner::WorkStore*>()->saveNow();
+        }
+        // Back on the book's sheet, the file keeps no practice sheet.
+        QFile again(learner::workFilePath());
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(!again.readAll().contains("\"seed\""));
+        QFile::remove(learner::workFilePath());
+    }
+
+    void practiceInTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("practice");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("skipped");
+        QTest::newRow("a seed and typing") << QByteArray(R"({"2": {"seed": 12, "fields": {"s2answer1": "C"}}})") << 1 << 0;
+        QTest::newRow("the largest seed") << QByteArray(R"({"1": {"seed": 9007199254740991}})") << 1 << 0;
+        QTest::newRow("past the largest seed") << QByteArray(R"({"1": {"seed": 9007199254740993}})") << 0 << 1;
+        QTest::newRow("negative seed") << QByteArray(R"({"1": {"seed": -1}})") << 0 << 1;
+        QTest::newRow("fraction") << QByteArray(R"({"1": {"seed": 1.5}})") << 0 << 1;
+        QTest::newRow("seed as text") << QByteArray(R"({"1": {"seed": "12"}})") << 0 << 1;
+        QTest::newRow("sheet 0") << QByteArray(R"({"0": {"seed": 12}})") << 0 << 1;
+        QTest::newRow("sheet not a number") << QByteArray(R"({"two": {"seed": 12}})") << 0 << 1;
+        QTest::newRow("not an object") << QByteArray(R"([1, 2])") << 0 << 1;
+    }
+    void practiceInTheFile()
+    {
+        QFETCH(QByteArray, practice);
+        QFETCH(int, kept);
+        QFETCH(int, skipped);
+        const QByteArray file = R"({"application": "corvalle-lyrabel", "version": 1, "windows": {"btb": {"practice": )" +
+                                practice + "}}}";
+        const learner::ReadResult r = learner::fromJson(file, {QStringLiteral("btb")});
+        QCOMPARE(int(r.status), int(learner::ReadResult::Status::Read));
+        QCOMPARE(int(r.work.windows.value(QStringLiteral("btb")).practice.size()), kept);
+        QCOMPARE(r.skipped, skipped);
+        // What is read is written back the same.
+        const learner::ReadResult again = learner::fromJson(learner::toJson(r.work), {QStringLiteral("btb")});
+        QVERIFY(again.work == r.work);
+    }
+
+    void twoPracticeSheetsAtOnce()
+    {
+        Program p = start();
+        ui::PageWindow* w = p.set->window("sbbs");
+        w->showWindow();
+        w->complete();
+        const QImage book = picture(w);
+        showSheet(w, 1);
+        QVERIFY(p.practice->newSheet(w, 5));
+        const QStringList first = keyLinesOn(w, 1);
+        const QImage firstPicture = picture(w);
+        showSheet(w, 3);
+        QVERIFY(p.practice->newSheet(w, 6));
+        // Sheet 1 still shows its own practice sheet, not the book's.
+        showSheet(w, 1);
+        QCOMPARE(keyLinesOn(w, 1), first);
+        QVERIFY(picture(w) == firstPicture);
+        QCOMPARE(p.practice->seedOf(w, 1), std::optional<std::uint64_t>(5));
+        // Both back: the book's window exactly.
+        QVERIFY(p.practice->backToBook(w));
+        showSheet(w, 3);
+        QVERIFY(p.practice->backToBook(w));
+        showSheet(w, 1);
+        QVERIFY(picture(w) == book);
+    }
+
+    void previewPrintsNewSets()
+    {
+        Program p = start();
+        ui::PageWindow* w = p.set->window("btb");
+        w->showWindow();
+        w->complete();
+        field(w, "s1answer1")->setText(QStringLiteral("kept"));
+        const QImage before = picture(w);
+        int pages = -1, book = -1;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QPrintPreviewDialog* dialog = nullptr;
+            QTRY_VERIFY(dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()));
+            seen = true;
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            auto* which = dialog->findChild<QComboBox*>(QStringLiteral("printWhich"));
+            auto* sets = dialog->findChild<QSpinBox*>(QStringLiteral("printSets"));
+            auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("printSeed"));
+            QVERIFY(which && sets && seed);
+            QCOMPARE(which->count(), 3);
+            which->setCurrentIndex(1);
+            QTRY_VERIFY(preview->pageCount() > 1);
+            book = preview->pageCount();
+            seed->setText(QStringLiteral("42"));
+            sets->setValue(2);
+            which->setCurrentIndex(2);
+            QTRY_VERIFY(preview->pageCount() > book);
+            pages = preview->pageCount();
+            dialog->reject();
+        });
+        ui::openPrintPreview(w, p.set->worksheetsInBookOrder());
+        QTRY_VERIFY(seen);
+        QCOMPARE(book, 24);
+        QCOMPARE(pages, 48);
+        // The learner's window is untouched: the sets were drawn in windows of their own.
+        QVERIFY(picture(w) == before);
+        QCOMPARE(field(w, "s1answer1")->text(), QStringLiteral("kept"));
+        QVERIFY(!p.practice->seedOf(w, 1));
+    }
+
+    void menuOffersBothEntries()
+    {
+        Program p = start();
+        ui::PageWindow* w = p.set->window("btb");
+        w->showWindow();
+        QAction* fresh = menuEntry(w, QStringLiteral("New practice sheet"));
+        QAction* back = menuEntry(w, QStringLiteral("Back to the book's sheet"));
+        QVERIFY(fresh && back);
+        QCOMPARE(fresh->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(back->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+        fresh->trigger();
+        QVERIFY(p.practice->seedOf(w, 1).has_value());
+        // Two new sheets in a row come from different seeds and show different keys.
+        const std::uint64_t firstSeed = *p.practice->seedOf(w, 1);
+        const QStringList first = keyLinesOn(w, 1);
+        fresh->trigger();
+        QVERIFY(*p.practice->seedOf(w, 1) != firstSeed);
+        QVERIFY(keyLinesOn(w, 1) != first);
+        // The keys themselves, typed in a field of the active window.
+        QVERIFY(p.practice->backToBook(w));
+        QVERIFY(!p.practice->seedOf(w, 1));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ui::EditField* typing = field(w, "s1answer2");
+        typing->setFocus();
+        QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(p.practice->seedOf(w, 1).has_value());
+        QCOMPARE(typing->text(), QString());  // the key typed nothing
+        QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!p.practice->seedOf(w, 1));
+        // The Progress report names the worksheet as designed while a practice sheet shows.
+        QVERIFY(p.practice->newSheet(w, 3));
+        const QString report = p.set->lessonBook()->findChild<learner::WorkKeeper*>()->progressReport();
+        QVERIFY(report.contains(QStringLiteral("Treble Workpages")));
+        QVERIFY(!report.contains(QStringLiteral("practice")));
+        // Windows without generators yet get no entries.
+        for (ui::PageWindow* other : p.set->worksheetsInBookOrder())
+            if (!workpages::hasPractice(other->instance()))
+                QVERIFY(!menuEntry(other, QStringLiteral("New practice sheet")));
+    }
+};
+
+QTEST_MAIN(TestPractising)
+#include "test_practising.moc"

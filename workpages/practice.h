@@ -1,0 +1,80 @@
+// Corvalle Lyrabel — practice sheets: a worksheet's sheet with new exercises,
+// drawn from a seed in the very layout of the book's sheet.
+//
+// How a family plugs in
+// ---------------------
+// A family's page function takes its content: the family's own table by
+// default (the book's sheets, byte for byte as before), or a table a
+// generator in diagrams/practice/ made for a seed. Layout, fonts, colours,
+// accessible names and answer places are all derived from that content by
+// the same code, so a practice sheet is laid out exactly like the book's.
+//
+// The family then offers one function of the `Maker` shape below, declared
+// here under "Families", and adds one row to the table in practice.cpp:
+//
+//     {"btb", &staffPractice},
+//
+// Given a window instance, a sheet (1-based) and a seed, it returns the
+// whole window as the book has it with that one sheet's content replaced
+// (every other sheet, the notebook, the "Print" button as designed) and the
+// answer places of the replaced sheet only. A window without sheets has one
+// sheet, sheet 1, and its practice window replaces the window's exercises.
+// The same (instance, sheet, seed) must give the same elements on every
+// machine: generators draw only from practice::Random.
+#pragma once
+
+#include "ui/model/windowdef.h"
+#include "workpages/answerplaces.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace workpages {
+
+struct PracticeSheet {
+    ui::WindowDef window;  // the book's window with sheet `sheet` replaced
+    AnswerPlaces places;   // the places of sheet `sheet`, in Tab order
+};
+
+// A family's practice sheet maker. A generator that cannot meet its sheet's
+// rules within its bounded tries throws std::runtime_error (never loops).
+using Maker = PracticeSheet (*)(std::string_view instance, int sheet, std::uint64_t seed);
+
+// The practice sheet of `instance`'s sheet `sheet` for `seed`; nothing for a
+// window whose family has no generator yet, or a sheet it does not have.
+std::optional<PracticeSheet> practiceSheet(std::string_view instance, int sheet, std::uint64_t seed);
+
+// Whether the window's family makes practice sheets.
+bool hasPractice(std::string_view instance);
+
+// How many sheets a worksheet window has (1 for a window without a notebook).
+int sheetCount(const ui::WindowDef& window);
+
+// The elements a sheet consists of: the notebook page's children of a window
+// with sheets, the window's own elements otherwise.
+const ui::Elements& sheetElementsOf(const ui::WindowDef& window, int sheet);
+
+// The seed of one sheet of a printed set: sets differ from one another, and
+// a set's seed with its number gives every sheet back.
+std::uint64_t setSheetSeed(std::uint64_t setSeed, int set, std::string_view instance, int sheet);
+
+// A seed from the clock and the process, for a sheet or set nobody chose a seed for.
+std::uint64_t freshSeed();
+
+// The largest seed a user can type; seeds are whole numbers 0..2^53 so that
+// they survive a JSON number unchanged.
+inline constexpr std::uint64_t largestSeed = (std::uint64_t{1} << 53) - 1;
+
+// ---------------------------------------------------------------- families
+
+PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t seed);  // btb, bsb
+PracticeSheet beatPractice(std::string_view instance, int sheet, std::uint64_t seed);   // sbbs
+PracticeSheet chordSheetPractice(std::string_view instance, int sheet, std::uint64_t seed);      // mcmc, minorcw, sthcw, msthcw, misthcw
+PracticeSheet keyboardPractice(std::string_view instance, int sheet, std::uint64_t seed);        // kw
+PracticeSheet notesAndStaffPractice(std::string_view instance, int sheet, std::uint64_t seed);   // nsawp
+PracticeSheet chordWorkpagePractice(std::string_view instance, int sheet, std::uint64_t seed);   // ChordWorkpage
+PracticeSheet scalePractice(std::string_view instance, int sheet, std::uint64_t seed);           // ssc
+
+}  // namespace workpages
