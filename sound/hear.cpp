@@ -89,13 +89,13 @@ bool playScaleRow(Sound& sound, ui::PageWindow& window, ui::TickBox* box, bool r
     ui::Canvas* canvas = canvasOf(box);
     if (window.instance() != "ssc" || !m.hasMatch() || !canvas) return false;
     const int row = m.captured(2).toInt();
-    const diagrams::KeyboardSpec spec = diagrams::scaleWorkpageRow(row);
-    const diagrams::Keyboard keyboard(spec);
+    const diagrams::KeyboardSpec rowKeys = diagrams::scaleWorkpageRow(row);
+    const diagrams::Keyboard keyboard(rowKeys);
     if (!right) {
         // The ticked keys of the row, left to right.
         std::vector<int> pitches;
         const QString prefix = QStringLiteral("sheet%1row%2key").arg(m.captured(1)).arg(row);
-        const int first = *music::keyNumber(spec.firstKey);
+        const int first = *music::keyNumber(rowKeys.firstKey);
         for (const diagrams::Key& key : keyboard.keys()) {
             const auto* tick = canvas->findChild<ui::TickBox*>(prefix + QString::number(key.index),
                                                                 Qt::FindDirectChildrenOnly);

@@ -31,7 +31,7 @@ using diagrams::KeyboardSpec;
 struct Placed {
     const char* instance;  // the window
     int page;              // its notebook's page; -1: any canvas of the window
-    KeyboardSpec spec;
+    KeyboardSpec keys;
 };
 
 // The lesson book's pages as its notebook lists them.
@@ -92,8 +92,8 @@ void addKeys(const ui::PageWindow& window, const ui::Canvas& canvas, std::vector
     int keyboard = 0;
     for (const Placed& placed : everyKeyboard()) {
         if (window.instance() != placed.instance || (placed.page >= 0 && placed.page != page)) continue;
-        const diagrams::Keyboard kb(placed.spec);
-        const int first = *music::keyNumber(placed.spec.firstKey);
+        const diagrams::Keyboard kb(placed.keys);
+        const int first = *music::keyNumber(placed.keys.firstKey);
         // The keyboard is on this canvas if every one of its keys is drawn here.
         std::vector<Hotspot> keys;
         for (const diagrams::Key& key : kb.keys()) {
