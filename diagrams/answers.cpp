@@ -116,18 +116,8 @@ bool blank(std::string_view typed) {
     return std::all_of(typed.begin(), typed.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
-int letterKey(char c) {
-    switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return -1;
-    }
-}
+// A letter in either case.
+int letterKey(char c) { return music::letterKey(static_cast<char>(std::toupper(static_cast<unsigned char>(c)))); }
 
 // `written`: any letter with any sign, as a staff can show it ("B#"); otherwise
 // only the names keys have.

@@ -39,20 +39,6 @@ constexpr std::array<KeyNames, 12> keyNames{{
     /* 11 */ {"B", "B", "B"},
 }};
 
-// Key number of a white letter, or -1.
-int letterKey(char letter) {
-    switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return -1;
-    }
-}
-
 // A note as written on a staff: a letter, optionally raised by "#" or lowered
 // by "b". Unlike keyNumber() this also reads spellings such as "B#" that no
 // key is named by, since a staff can show a sharp on any line or space.
@@ -67,6 +53,19 @@ std::optional<int> writtenNote(std::string_view name) {
 }
 
 }  // namespace
+
+int letterKey(char letter) {
+    switch (letter) {
+    case 'C': return 0;
+    case 'D': return 2;
+    case 'E': return 4;
+    case 'F': return 5;
+    case 'G': return 7;
+    case 'A': return 9;
+    case 'B': return 11;
+    default: return -1;
+    }
+}
 
 // ------------------------------------------------------------ keys and names
 

@@ -18,6 +18,8 @@ bool isBlack(int key);
 std::string whiteName(int key);   // "" for a black key
 std::string sharpName(int key);   // "C#" for 1; the white name for a white key
 std::string flatName(int key);    // "Db" for 1; the white name for a white key
+// Key number of a white key's letter ('C' to 'B', capital), or -1.
+int letterKey(char letter);
 // Parses "C", "C#", "Db", ... ; nullopt for anything else.
 std::optional<int> keyNumber(std::string_view name);
 
