@@ -4,6 +4,7 @@
 // asks about is there, the rules' answers typed or ticked are all marked
 // right, and the book's sheet comes back pixel for pixel with its typing.
 #include "support.h"
+#include "practicesupport.h"
 
 #include "app/capabilities.h"
 #include "checking/checking.h"
@@ -22,37 +23,10 @@
 
 namespace {
 
-struct Program {
-    std::unique_ptr<app::WindowSet> set;
-    practising::Practising* practice = nullptr;
-    checking::Checking* checker = nullptr;
-};
-
-Program start(bool guest = true)
-{
-    Program p;
-    p.set = std::make_unique<app::WindowSet>();
-    app::CapabilityOptions options;
-    options.fresh = guest;
-    app::attachCapabilities(*p.set, options);
-    p.practice = p.set->lessonBook()->findChild<practising::Practising*>(QStringLiteral("practising"));
-    p.checker = p.set->lessonBook()->findChild<checking::Checking*>(QStringLiteral("checking"));
-    return p;
-}
-
-QImage picture(ui::PageWindow* w)
-{
-    QImage image(w->clientExtent(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    w->renderClient(&painter, QPoint(0, 0));
-    return image;
-}
-
-void showSheet(ui::PageWindow* w, int sheet)
-{
-    if (auto* nb = w->findChild<ui::Notebook*>(QStringLiteral("Sheets"))) nb->select(sheet - 1);
-}
+using testing::Program;
+using testing::picture;
+using testing::showSheet;
+using testing::start;
 
 // Types (or ticks) the rule's answer into every place of the sheet; how many places.
 int answerAll(ui::PageWindow* w, const workpages::AnswerPlaces& places, int sheet)

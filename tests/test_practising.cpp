@@ -3,6 +3,7 @@
 // says practice, and Ctrl+Shift+N brings the book's sheet back pixel for
 // pixel with the learner's typing.
 #include "support.h"
+#include "practicesupport.h"
 
 #include "app/capabilities.h"
 #include "checking/checking.h"
@@ -31,40 +32,10 @@
 
 namespace {
 
-struct Program {
-    std::unique_ptr<app::WindowSet> set;
-    practising::Practising* practice = nullptr;
-    checking::Checking* checker = nullptr;
-};
-
-// The windows with every room attached as the program attaches them (a
-// guest run keeps nothing; otherwise the test's own data folder is used).
-Program start(bool guest = true)
-{
-    Program p;
-    p.set = std::make_unique<app::WindowSet>();
-    app::CapabilityOptions options;
-    options.fresh = guest;
-    app::attachCapabilities(*p.set, options);
-    p.practice = p.set->lessonBook()->findChild<practising::Practising*>(QStringLiteral("practising"));
-    p.checker = p.set->lessonBook()->findChild<checking::Checking*>(QStringLiteral("checking"));
-    return p;
-}
-
-QImage picture(ui::PageWindow* w)
-{
-    QImage image(w->clientExtent(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    w->renderClient(&painter, QPoint(0, 0));
-    return image;
-}
-
-void showSheet(ui::PageWindow* w, int sheet)
-{
-    if (auto* nb = w->findChild<ui::Notebook*>(QStringLiteral("Sheets")))
-        nb->select(sheet - 1);
-}
+using testing::Program;
+using testing::picture;
+using testing::showSheet;
+using testing::start;
 
 ui::EditField* field(ui::PageWindow* w, const std::string& name)
 {
