@@ -15,19 +15,11 @@ work=$(mktemp -d)
 # Its own data folder: no run sees another's kept work, and the user's own is never touched.
 export XDG_DATA_HOME="$work/data"
 transcript=${2:-$work/transcript.txt}
-xvfb=""
-# The X server is waited for, so that its display is free again when the next test starts one;
-# -noreset keeps it from resetting, refusing connections, when the display check's client leaves.
-cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
+source "$here/xsession.sh"
+cleanup() { stop_x; rm -rf "$work"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; exit 1; }
+start_xvfb || exit 1
 
 # Inside the session: the program with accessibility always on, then the reader.
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHON="$python" PROGRAM="$program" TRANSCRIPT="$transcript" HERE="$here" \

@@ -14,39 +14,18 @@ work=$(mktemp -d)
 export XDG_DATA_HOME="$work/data"
 pids=()
 # The X server is waited for, so that its display is free again when the next test starts one.
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; [ -n "${LYRABEL_E2E_KEEP:-}" ] || rm -rf "$work"; }
+source "$(dirname "$0")/xsession.sh"
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; stop_x; [ -n "${LYRABEL_E2E_KEEP:-}" ] || rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "program output:"; cat "$work/program.log"; import -display "${DISPLAY:-:0}" -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/lyrabel-e2e-fail.png && echo "screen saved to /tmp/lyrabel-e2e-fail.png"; exit 1; }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+start_xvfb || exit 1
+start_openbox
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 
-# Waits for a window by exact title; prints its id.
-window_named() {
-    local id=""
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-# Absolute top-left of a window's client area.
-client_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
-}
 # Number of dark pixels in a screen rectangle.
 dark_pixels() {
     import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" "$work/crop.png" 2>/dev/null

@@ -18,8 +18,10 @@ done
 work=$(mktemp -d)
 pids=()
 pulse_runtime=""
+source "$(dirname "$0")/xsession.sh"
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
+    stop_x
     if [ -n "$pulse_runtime" ]; then
         XDG_RUNTIME_DIR=$pulse_runtime HOME=$work/home pulseaudio -k 2>/dev/null
         for _ in $(seq 1 50); do [ -e "$pulse_runtime/pulse/pid" ] || break; sleep 0.1; done
@@ -35,27 +37,8 @@ chmod 700 "$work/none"
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 export CORVALLE_LYRABEL_SOUNDFONT=/usr/share/sounds/sf2/TimGM6mb.sf2
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
-
-window_named() {
-    local id=""
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-client_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
-}
+start_xvfb || fail "no X server"
+start_openbox
 
 # ---- a silent machine: no server, no ALSA configuration
 XDG_RUNTIME_DIR=$work/none PULSE_SERVER=unix:$work/none/nothing ALSA_CONFIG_PATH=$work/none/asound.conf \
