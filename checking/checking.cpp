@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -81,6 +82,19 @@ void paintMark(QPainter& p, const QRect& box, Verdict v) {
     p.restore();
 }
 
+// Where a sheet's marks may stand: its page; for a window without sheets that
+// scrolls its content, the whole content where it stands now (the window moves
+// the layer with its content, so a layer the size of the view would leave
+// places it scrolls to without their marks).
+QRect coverOf(QWidget* page) {
+    auto* window = qobject_cast<ui::PageWindow*>(page);
+    if (!window || !window->scrolls()) return page->rect();
+    const QScrollBar* h = window->horizontalScrollBar();
+    const QScrollBar* v = window->verticalScrollBar();
+    const QPoint shift(h->isHidden() ? 0 : -h->value(), v->isHidden() ? 0 : -v->value());
+    return {shift, window->clientExtent().expandedTo(window->size())};
+}
+
 // A layer over one sheet (or the window without sheets) that only paints the
 // marks; the page beneath is untouched, and the mouse goes through it.
 class MarkLayer : public QWidget {
@@ -92,7 +106,7 @@ public:
         setObjectName(QStringLiteral("answerMarks"));
         setAccessibleName(QStringLiteral("Answer marks"));
         page->installEventFilter(this);
-        setGeometry(page->rect());
+        setGeometry(coverOf(page));
     }
 
     std::map<int, Mark> marks;  // by place index
@@ -110,7 +124,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(coverOf(parentWidget()));
         return false;
     }
     void paintEvent(QPaintEvent*) override {
@@ -204,9 +218,11 @@ public:
                                                  std::holds_alternative<answers::ScaleTicks>(place.question)};
             watch(static_cast<int>(i), widgets);
         }
-        layer->setGeometry(page->rect());
+        layer->setGeometry(coverOf(page));
         layer->show();
         layer->raise();
+        if (auto* window = qobject_cast<ui::PageWindow*>(page); window && window->scrolls())
+            layer->stackUnder(window->horizontalScrollBar());  // marks never over the scroll bars
         layer->update();
         escape_->setEnabled(true);
         showSummary(sheet, result, toLookAt);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <memory>
@@ -87,6 +88,7 @@ private slots:
     void printedPictureHasTheMarks();
     void badInputLeftAsTyped_data();
     void badInputLeftAsTyped();
+    void marksFollowAWindowThatScrolls();
 };
 
 // ----------------------------------------------------------------- every window
@@ -352,6 +354,31 @@ void TestChecking::badInputLeftAsTyped() {
     QCOMPARE(result.right, 0);
     QVERIFY(field->text() == typed);
     QVERIFY2(field->accessibleDescription().startsWith("Wrong: This is not"), qPrintable(field->accessibleDescription()));
+}
+
+// On a screen too small for it a window scrolls its content: marks made before
+// a scroll must still stand beside every place the learner scrolls to.
+void TestChecking::marksFollowAWindowThatScrolls() {
+    for (const QByteArray instance : {"mcmc", "sbbs"}) {
+        Sheet s = open(instance);
+        if (!s.window->scrolls()) QSKIP("the window fits this screen; run with a small screen");
+        s.checker->check(s.window);
+        auto* layer = s.window->findChild<QWidget*>(QStringLiteral("answerMarks"));
+        QVERIFY(layer && layer->isVisible());
+        s.window->horizontalScrollBar()->setValue(s.window->horizontalScrollBar()->maximum());
+        s.window->verticalScrollBar()->setValue(s.window->verticalScrollBar()->maximum());
+        int seen = 0;
+        for (const workpages::AnswerPlace& p : workpages::answerPlacesOf(s.window->instance())) {
+            if (p.sheet != shownSheet(s.window)) continue;
+            QWidget* w = widget(s.window, p.elements.front());
+            const QRect at(w->mapTo(s.window, QPoint(0, 0)), w->size());
+            if (!s.window->viewport().contains(at)) continue;
+            ++seen;
+            const QRect cover(layer->mapTo(s.window, QPoint(0, 0)), layer->size());
+            QVERIFY2(cover.contains(at), qPrintable(QStringLiteral("%1: %2 lies outside the marks").arg(instance, QString::fromStdString(p.elements.front()))));
+        }
+        QVERIFY(seen > 0);
+    }
 }
 
 LYRABEL_TEST_MAIN(TestChecking)
