@@ -10,6 +10,7 @@
 #include "learner/windowwork.h"
 #include "learner/workkeeper.h"
 #include "learner/workstore.h"
+#include "sound/sound.h"
 #include "ui/window/pagewindow.h"
 #include "ui/widgets/widgets.h"
 
@@ -89,6 +90,7 @@ private slots:
     void progress();
     void asTheProgramStarts_data();
     void asTheProgramStarts();
+    void muteIsKept();
 };
 
 void TestKeptWork::roundTrip_data()
@@ -444,6 +446,37 @@ void TestKeptWork::asTheProgramStarts()
     }
     QCOMPARE(QDir(data.filePath(QStringLiteral("corvalle-lyrabel"))).entryList({QStringLiteral("work.json.bad-*")}).size(),
              said.isEmpty() ? 0 : 1);
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
+// Ctrl+M's setting, as the program joins sound and kept work: stored when it
+// changes, and the next run starts muted (and, once unmuted, unmuted again).
+void TestKeptWork::muteIsKept()
+{
+    QTemporaryDir data;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const QString path = data.filePath(QStringLiteral("corvalle-lyrabel/work.json"));
+    // One run: waits for the kept work to be read, checks the mute it starts
+    // with, then sets `mute` as Ctrl+M does.
+    const auto run = [](bool startsMuted, bool mute) {
+        app::WindowSet set(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+        app::attachCapabilities(set, {false});
+        set.lessonBook()->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(set.lessonBook()));
+        auto* store = set.lessonBook()->findChild<WorkStore*>();
+        auto* sound = set.lessonBook()->findChild<sound::Sound*>();
+        QVERIFY(store && sound);
+        QTRY_VERIFY(store->isLoaded());
+        QCOMPARE(sound->muted(), startsMuted);
+        sound->setMuted(mute);
+        QCOMPARE(store->muted(), mute);
+    };
+    run(false, true);
+    QCOMPARE(readWorkFile(path, {}).work.muted, true);
+    run(true, false);
+    QCOMPARE(readWorkFile(path, {}).work.muted, false);
+    run(false, false);
     qputenv("XDG_DATA_HOME", oldData);
 }
 
