@@ -10,6 +10,40 @@
 #include "workpages/practice.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Compares a dump with tests/golden/dumps/NAME.txt line by line; on a
+// difference writes NAME.actual.txt beside it. LYRABEL_UPDATE_GOLDEN=1 writes
+// the golden file instead.
+void compareWithGolden(const QString& actual, const QString& name)
+{
+    const QString path = QStringLiteral(GOLDEN_DIR "/dumps/%1.txt").arg(name);
+    if (qEnvironmentVariable("LYRABEL_UPDATE_GOLDEN") == QLatin1String("1")) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text));
+        out.write(actual.toUtf8());
+        return;
+    }
+    QFile in(path);
+    QVERIFY2(in.open(QIODevice::ReadOnly | QIODevice::Text),
+             qPrintable(path + QStringLiteral(" is missing (run with LYRABEL_UPDATE_GOLDEN=1 to create it)")));
+    const QStringList expected = QString::fromUtf8(in.readAll()).split(u'\n');
+    const QStringList lines = actual.split(u'\n');
+    for (qsizetype i = 0; i < std::max(expected.size(), lines.size()); ++i) {
+        const QString e = expected.value(i, QStringLiteral("<end>")), a = lines.value(i, QStringLiteral("<end>"));
+        if (e != a) {
+            QFile out(QStringLiteral(GOLDEN_DIR "/dumps/%1.actual.txt").arg(name));
+            if (out.open(QIODevice::WriteOnly | QIODevice::Text))
+                out.write(actual.toUtf8());
+            QFAIL(qPrintable(QStringLiteral("line %1 differs:\n  expected: %2\n  actual:   %3").arg(i + 1).arg(e, a)));
+        }
+    }
+}
+
+}  // namespace
 
 class DumpsTest : public QObject {
     Q_OBJECT
@@ -35,28 +69,7 @@ void DumpsTest::elementLists()
     ui::PageWindow* w = set.window(instance.toStdString());
     QVERIFY(w);
     const QString actual = ui::dumpElements(w);
-    const QString path = QStringLiteral(GOLDEN_DIR "/dumps/%1.txt").arg(instance);
-    if (qEnvironmentVariable("LYRABEL_UPDATE_GOLDEN") == QLatin1String("1")) {
-        QDir().mkpath(QStringLiteral(GOLDEN_DIR "/dumps"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text));
-        out.write(actual.toUtf8());
-        return;
-    }
-    QFile in(path);
-    QVERIFY2(in.open(QIODevice::ReadOnly | QIODevice::Text),
-             qPrintable(path + QStringLiteral(" is missing (run with LYRABEL_UPDATE_GOLDEN=1 to create it)")));
-    const QStringList expected = QString::fromUtf8(in.readAll()).split(u'\n');
-    const QStringList lines = actual.split(u'\n');
-    for (qsizetype i = 0; i < std::max(expected.size(), lines.size()); ++i) {
-        const QString e = expected.value(i, QStringLiteral("<end>")), a = lines.value(i, QStringLiteral("<end>"));
-        if (e != a) {
-            QFile out(QStringLiteral(GOLDEN_DIR "/dumps/%1.actual.txt").arg(instance));
-            if (out.open(QIODevice::WriteOnly | QIODevice::Text))
-                out.write(actual.toUtf8());
-            QFAIL(qPrintable(QStringLiteral("line %1 differs:\n  expected: %2\n  actual:   %3").arg(i + 1).arg(e, a)));
-        }
-    }
+    compareWithGolden(actual, instance);
 }
 
 // One generated sheet per family, as the running window shows it after
@@ -103,25 +116,7 @@ void DumpsTest::practiceLists()
     ui::PageWindow* w2 = again.window(instance.toStdString());
     QVERIFY(w2->refreshFrom(workpages::practiceSheet(instance.toStdString(), sheet, seed)->window));
     QCOMPARE(ui::dumpElements(w2), actual);
-    const QString name = QStringLiteral("%1-sheet%2-seed%3").arg(instance).arg(sheet).arg(seed);
-    const QString path = QStringLiteral(GOLDEN_DIR "/dumps/practice/%1.txt").arg(name);
-    if (qEnvironmentVariable("LYRABEL_UPDATE_GOLDEN") == QLatin1String("1")) {
-        QDir().mkpath(QStringLiteral(GOLDEN_DIR "/dumps/practice"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text));
-        out.write(actual.toUtf8());
-        return;
-    }
-    QFile in(path);
-    QVERIFY2(in.open(QIODevice::ReadOnly | QIODevice::Text),
-             qPrintable(path + QStringLiteral(" is missing (run with LYRABEL_UPDATE_GOLDEN=1 to create it)")));
-    const QStringList expected = QString::fromUtf8(in.readAll()).split(u'\n');
-    const QStringList lines = actual.split(u'\n');
-    for (qsizetype i = 0; i < std::max(expected.size(), lines.size()); ++i) {
-        const QString e = expected.value(i, QStringLiteral("<end>")), a = lines.value(i, QStringLiteral("<end>"));
-        if (e != a)
-            QFAIL(qPrintable(QStringLiteral("line %1 differs:\n  expected: %2\n  actual:   %3").arg(i + 1).arg(e, a)));
-    }
+    compareWithGolden(actual, QStringLiteral("practice/%1-sheet%2-seed%3").arg(instance).arg(sheet).arg(seed));
 }
 
 LYRABEL_TEST_MAIN(DumpsTest)
