@@ -21,16 +21,4 @@ trap cleanup EXIT
 
 start_xvfb || exit 1
 
-# Inside the session: the program with accessibility always on, then the reader.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHON="$python" PROGRAM="$program" TRANSCRIPT="$transcript" HERE="$here" \
-    dbus-run-session -- bash -c '
-        "$PROGRAM" >"'"$work"'/program.log" 2>&1 &
-        app=$!
-        "$PYTHON" "$HERE/atspi_tree.py" "$TRANSCRIPT"
-        status=$?
-        kill $app 2>/dev/null
-        wait $app 2>/dev/null
-        exit $status'
-status=$?
-[ $status -eq 0 ] || { echo "program output:"; cat "$work/program.log"; }
-exit $status
+read_with_screen_reader "$python" "$program" "$here/atspi_tree.py" "$transcript"

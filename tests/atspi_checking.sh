@@ -23,15 +23,4 @@ export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 start_openbox
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHON="$python" PROGRAM="$program" TRANSCRIPT="$transcript" HERE="$here" \
-    dbus-run-session -- bash -c '
-        "$PROGRAM" >"'"$work"'/program.log" 2>&1 &
-        app=$!
-        "$PYTHON" "$HERE/atspi_checking.py" "$TRANSCRIPT"
-        status=$?
-        kill $app 2>/dev/null
-        wait $app 2>/dev/null
-        exit $status'
-status=$?
-[ $status -eq 0 ] || { echo "program output:"; cat "$work/program.log"; }
-exit $status
+read_with_screen_reader "$python" "$program" "$here/atspi_checking.py" "$transcript"

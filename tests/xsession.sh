@@ -48,3 +48,22 @@ window_named() {
 client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
+
+# The program with accessibility always on, in a D-Bus session of its own,
+# read by the Python script READER (which writes TRANSCRIPT); the reader's
+# status, with the program's output shown when it failed.
+# Usage: read_with_screen_reader PYTHON PROGRAM READER TRANSCRIPT
+read_with_screen_reader() {
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHON="$1" PROGRAM="$2" READER="$3" TRANSCRIPT="$4" \
+        LOG="$work/program.log" dbus-run-session -- bash -c '
+            "$PROGRAM" >"$LOG" 2>&1 &
+            app=$!
+            "$PYTHON" "$READER" "$TRANSCRIPT"
+            status=$?
+            kill $app 2>/dev/null
+            wait $app 2>/dev/null
+            exit $status'
+    local status=$?
+    [ $status -eq 0 ] || { echo "program output:"; cat "$work/program.log"; }
+    return $status
+}
