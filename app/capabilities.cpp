@@ -12,6 +12,7 @@
 #include "sound/sound.h"
 #include "ui/window/errorbox.h"
 #include "ui/window/helpbox.h"
+#include "meaning/meanings.h"
 #include "workpages/answerplaces.h"
 #include "workpages/practice.h"
 #include "practising/practising.h"
@@ -58,29 +59,30 @@ bool anotherProgramTakesOver(const CapabilityOptions& options)
 void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
 {
     ui::PageWindow* book = windows.lessonBook();
+    meaning::Meanings& meanings = windows.meanings();
 
-    // Checking: every worksheet, with the places its family states.
+    // Checking: every worksheet, with the places it asks now.
     auto* checker = new checking::Checking(book);
     checker->setObjectName(QStringLiteral("checking"));
     for (ui::PageWindow* w : windows.worksheetsInBookOrder())
-        checker->attach(w, workpages::answerPlacesOf(w->instance()));
+        if (const meaning::WindowMeaning* m = meanings.of(w))
+            checker->attach(w, m->places);
+    QObject::connect(&meanings, &meaning::Meanings::changed, checker, [checker, &meanings](ui::PageWindow* w, int sheet) {
+        if (const meaning::WindowMeaning* m = meanings.of(w); m && sheet > 0)
+            checker->replaceSheet(w, sheet, m->placesOf(sheet));
+    });
 
-    // Practice sheets: new exercises on a sheet, the book's sheet back; the
-    // checker asks what the sheet asks now.
+    // Practice sheets: new exercises on a sheet, the book's sheet back.
     auto* practice = new practising::Practising(
         [](const std::string& instance, int sheet, std::optional<std::uint64_t> seed) -> std::optional<workpages::PracticeSheet> {
             if (seed)
                 return workpages::practiceSheet(instance, sheet, *seed);
-            std::optional<ui::WindowDef> def = definitionOf(instance);
-            if (!def)
+            std::optional<meaning::Declared> book = declarationOf(instance);
+            if (!book)
                 return std::nullopt;
-            workpages::AnswerPlaces own;
-            for (workpages::AnswerPlace& p : workpages::answerPlacesOf(instance))
-                if (p.sheet == sheet)
-                    own.push_back(std::move(p));
-            return workpages::PracticeSheet{std::move(*def), std::move(own)};
+            return workpages::PracticeSheet{std::move(book->def), std::move(book->meaning)};
         },
-        &workpages::freshSeed, book);
+        &workpages::freshSeed, meanings, book);
     practice->setObjectName(QStringLiteral("practising"));
     for (ui::PageWindow* w : windows.worksheetsInBookOrder())
         if (workpages::hasPractice(w->instance()))
@@ -99,10 +101,6 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
                 ref.window->refreshFrom(made->window);
         },
         &workpages::freshSeed, workpages::largestSeed, 100});
-    QObject::connect(practice, &practising::Practising::sheetReplaced, checker,
-                     [checker](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces& places) {
-                         checker->replaceSheet(w, sheet, places);
-                     });
 
     // The learner's kept work.
     QSet<QString> worksheets;
@@ -120,7 +118,7 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
     auto* keeper = new learner::WorkKeeper(store, book, windows.worksheetsInBookOrder(), book);
     // A practice sheet is kept as its seed and its typing, and drawn again at restore.
     QObject::connect(practice, &practising::Practising::sheetReplaced, keeper,
-                     [keeper](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces&, std::optional<std::uint64_t> seed) {
+                     [keeper](ui::PageWindow* w, int sheet, std::optional<std::uint64_t> seed) {
                          keeper->practiceShown(w, sheet, seed);
                      });
     keeper->setShowPractice([practice](ui::PageWindow* w, int sheet, quint64 seed) { practice->show(w, sheet, seed); });
@@ -136,7 +134,7 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
     // Sound: owned by the lesson book, which lives as long as the program;
     // the synthesizer loads once the first window has been painted.
     auto* sound = new sound::Sound(book);
-    for (const auto& w : windows.windows()) sound->attach(w.get());
+    for (const auto& w : windows.windows()) sound->attach(w.get(), windows.meanings());
     const char* soundFont = std::getenv("CORVALLE_LYRABEL_SOUNDFONT");
     book->afterFirstPaint([sound, soundFont = std::string(soundFont ? soundFont : "")] {
         sound->start(soundFont);

@@ -5,6 +5,7 @@
 #include "ui/print/printing.h"
 #include "ui/print/printpreview.h"
 #include "ui/model/workpageframe.h"
+#include "workpages/answerplaces.h"
 #include "workpages/beatworkpages.h"
 #include "workpages/chordworkpage.h"
 #include "workpages/chordworkpages.h"
@@ -20,24 +21,31 @@ namespace app {
 
 namespace {
 
-using Definition = ui::WindowDef (*)();
+// A window's elements and what they mean, declared side by side.
+struct Definition {
+    ui::WindowDef (*elements)();
+    meaning::WindowMeaning (*meaning)();
+};
+
+meaning::WindowMeaning chordSheet(std::string_view instance) { return workpages::chordSheetMeaning(instance); }
 
 // Creation order; the first becomes the main window.
-constexpr std::array<Definition, 13> definitions{
-    lessons::TLessonBook,
-    workpages::Tkw,
-    workpages::Tmcmc,
-    workpages::Tminorcw,
-    workpages::Tsthcw,
-    workpages::Tmsthcw,
-    workpages::Tmisthcw,
-    workpages::Tssc,
-    workpages::TChordWorkpage,
-    workpages::Tnsawp,
-    workpages::Tsbbs,
-    workpages::Tbsb,
-    workpages::Tbtb,
-};
+const std::array<Definition, 13> definitions{{
+    // elements                  meaning
+    {lessons::TLessonBook,       lessons::lessonBookMeaning},
+    {workpages::Tkw,             workpages::kwMeaning},
+    {workpages::Tmcmc,           [] { return chordSheet("mcmc"); }},
+    {workpages::Tminorcw,        [] { return chordSheet("minorcw"); }},
+    {workpages::Tsthcw,          [] { return chordSheet("sthcw"); }},
+    {workpages::Tmsthcw,         [] { return chordSheet("msthcw"); }},
+    {workpages::Tmisthcw,        [] { return chordSheet("misthcw"); }},
+    {workpages::Tssc,            workpages::sscMeaning},
+    {workpages::TChordWorkpage,  workpages::chordWorkpageMeaning},
+    {workpages::Tnsawp,          workpages::nsawpMeaning},
+    {workpages::Tsbbs,           workpages::sbbsMeaning},
+    {workpages::Tbsb,            workpages::bsbMeaning},
+    {workpages::Tbtb,            workpages::btbMeaning},
+}};
 
 // Lesson page buttons and the windows they show.
 struct Opens { const char* action; const char* instance; };
@@ -59,13 +67,14 @@ constexpr std::array<Opens, 13> workpageButtons{{
 
 }  // namespace
 
-WindowSet::WindowSet(Start start)
+WindowSet::WindowSet(Start start) : meanings_(std::make_unique<meaning::Meanings>())
 {
     using Build = ui::PageWindow::Build;
     const bool complete = start == Start::Complete;
-    for (Definition define : definitions) {
+    for (const Definition& define : definitions) {
         const Build build = complete ? Build::Now : windows_.empty() ? Build::FirstPagesNow : Build::Later;
-        windows_.push_back(std::make_unique<ui::PageWindow>(define(), build));
+        windows_.push_back(std::make_unique<ui::PageWindow>(define.elements(), build));
+        meanings_->set(windows_.back().get(), define.meaning());
     }
 
     ui::PageWindow* book = lessonBook();
@@ -120,7 +129,16 @@ std::optional<ui::WindowDef> definitionOf(std::string_view instance)
     const std::vector<std::string_view> names = instanceNames();
     for (std::size_t i = 0; i < names.size() && i < definitions.size(); ++i)
         if (names[i] == instance)
-            return definitions[i]();
+            return definitions[i].elements();
+    return std::nullopt;
+}
+
+std::optional<meaning::Declared> declarationOf(std::string_view instance)
+{
+    const std::vector<std::string_view> names = instanceNames();
+    for (std::size_t i = 0; i < names.size() && i < definitions.size(); ++i)
+        if (names[i] == instance)
+            return meaning::Declared{definitions[i].elements(), definitions[i].meaning()};
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // Corvalle Lyrabel — the thirteen windows, built once at start-up.
 #pragma once
 
+#include "meaning/meanings.h"
 #include "ui/window/pagewindow.h"
 
 #include <memory>
@@ -29,13 +30,18 @@ public:
     // The twelve worksheet windows in the lesson book's order of pages
     // (Beat, Treble, Bass, ... Chord Workpage, Scale): the order they print in.
     std::vector<ui::PageWindow*> worksheetsInBookOrder() const;
+    // What every window means now, declared with it and kept current.
+    meaning::Meanings& meanings() const { return *meanings_; }
 
 private:
+    std::unique_ptr<meaning::Meanings> meanings_;  // outlives the windows
     std::vector<std::unique_ptr<ui::PageWindow>> windows_;
 };
 
 // The design of the window with this instance name, as the book has it.
 std::optional<ui::WindowDef> definitionOf(std::string_view instance);
+// The same with what it means.
+std::optional<meaning::Declared> declarationOf(std::string_view instance);
 
 // Instance names of the windows in creation order.
 std::vector<std::string_view> instanceNames();

@@ -83,6 +83,14 @@ const Key& Keyboard::above(const Key& k, int halfSteps) const { return at(k.inde
 
 // ------------------------------------------------------------------ drawing
 
+meaning::Keyboard Keyboard::meaning(meaning::Surface on, const std::vector<std::string>& ticks) const
+{
+    std::vector<ui::Rect> rects;
+    for (const Key& k : keys_)
+        rects.push_back(k.rect);
+    return meaning::keyboard(std::move(on), keys_.empty() ? 0 : keys_.front().number, rects, ticks);
+}
+
 ui::Elements Keyboard::elements() const {
     ui::Elements out;
     out.reserve(keys_.size());

@@ -5,6 +5,7 @@
 // element lists: keys() first, then the page adds overlays made from keys.
 #pragma once
 
+#include "diagrams/meaning.h"
 #include "ui/model/element.h"
 
 #include <optional>
@@ -56,6 +57,9 @@ public:
 
     // The key rectangles, black 1-px outline, white or black fill, left to right.
     ui::Elements elements() const;
+    // What those keys mean: each key's pitch (the first in the octave from
+    // middle C, each next a half step up) and the tick box on it, if any.
+    meaning::Keyboard meaning(meaning::Surface on, const std::vector<std::string>& ticks = {}) const;
 
 private:
     std::vector<Key> keys_;

@@ -61,6 +61,12 @@ double grandStaffY(music::Clef clef, int position, int y) {
     return y + positionCentre(clef == music::Clef::Treble ? treble : bass, position);
 }
 
+ui::Rect grandStaffLines(music::Clef clef, int x, int y, int w) {
+    const int top = static_cast<int>(std::floor(grandStaffY(clef, 8, y)));
+    const int bottom = static_cast<int>(std::ceil(grandStaffY(clef, 0, y)));
+    return {x, top, w, bottom - top + 1};
+}
+
 int grandStaffPosition(music::Clef clef, int y, double centreY, double tolerance) {
     return nearestPosition([&](int p) { return grandStaffY(clef, p, y); }, centreY, tolerance);
 }

@@ -23,6 +23,9 @@ ui::Element grandStaff(GrandStaffVariant v, int x, int y, int w, int h, bool str
 // Vertical centre of a staff position on the unscaled picture whose top is y.
 double grandStaffY(music::Clef clef, int position, int y);
 
+// The five lines of one staff of the unscaled picture at (x, y), w wide.
+ui::Rect grandStaffLines(music::Clef clef, int x, int y, int w);
+
 enum class BarColouring { Lesson, Worksheet };  // black bars; fuchsia bars on white
 
 // Five 9-px bars with tops T, T+24, ..., T+96 (5-px outline covering each bar).

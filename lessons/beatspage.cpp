@@ -14,6 +14,10 @@
 #include "diagrams/staff.h"
 #include "lessons/lessonbook.h"
 
+#include "diagrams/pitchrules.h"
+
+#include <vector>
+
 namespace lessons {
 
 namespace {
@@ -48,7 +52,65 @@ Element caption(int x, int y, int w, const char* text) {
     return textBox(x, y, w, 17, {text}).bordered(Border::None).bg(fuchsia);
 }
 
+// ------------------------------------------------------------------ the chart
+
+// The chart's glyphs, each drawn where the page's order puts its parts: the
+// rests in the top row, the notes in the bottom row, Sixteenth to Whole.
+const Element wholeRest = diagrams::restBlock(NoteValue::Whole, 517, 91);  // hangs from its line
+const Element halfRest = diagrams::restBlock(NoteValue::Half, 417, 91);    // stands on its line
+const Element quarterRest = diagrams::restPicture(NoteValue::Quarter, 289, 86);
+const Element eighthRest = diagrams::restPicture(NoteValue::Eighth, 173, 75);
+const Element sixteenthRest = diagrams::restPicture(NoteValue::Sixteenth, 71, 72);
+
+const Element sixteenthHead = head(58, 164, true);
+const Element sixteenthStem = stem(82, 124, 49);
+const Element sixteenthFlags[] = {flag(82, 140), flag(82, 124)};
+const Element eighthHead = head(170, 164, true);
+const Element eighthStem = stem(194, 126, 49);
+const Element eighthFlag = flag(195, 124);
+const Element quarterHead = head(286, 164, true);
+const Element quarterStem = stem(310, 124, 49);
+const Element halfHead = head(407, 165, false);
+const Element halfStem = stem(431, 130, 51);
+const Element wholeHead = head(521, 163, false);
+
+struct ChartGlyph {
+    NoteValue value;
+    bool rest;
+    Elements parts;  // head or rest first
+};
+
+std::vector<ChartGlyph> chart()
+{
+    return {
+        {NoteValue::Sixteenth, true, {sixteenthRest}},
+        {NoteValue::Eighth, true, {eighthRest}},
+        {NoteValue::Quarter, true, {quarterRest}},
+        {NoteValue::Half, true, {halfRest}},
+        {NoteValue::Whole, true, {wholeRest}},
+        {NoteValue::Sixteenth, false, {sixteenthHead, sixteenthStem, sixteenthFlags[0], sixteenthFlags[1]}},
+        {NoteValue::Eighth, false, {eighthHead, eighthStem, eighthFlag}},
+        {NoteValue::Quarter, false, {quarterHead, quarterStem}},
+        {NoteValue::Half, false, {halfHead, halfStem}},
+        {NoteValue::Whole, false, {wholeHead}},
+    };
+}
+
 }  // namespace
+
+meaning::WindowMeaning beatsPageMeaning()
+{
+    meaning::WindowMeaning m;
+    meaning::Example notes{{}, meaning::Example::Way::Rhythm, {}, {}, {}, false};
+    meaning::Example rests = notes;
+    for (const ChartGlyph& g : chart()) {
+        const music::Beat beat{g.value, g.rest};
+        m.glyphs.push_back({{}, meaning::boxAround(g.parts), g.parts.front().box, beat, {}});
+        (g.rest ? rests : notes).beats.push_back(beat);
+    }
+    m.examples = {notes, rests};
+    return m;
+}
 
 // ------------------------------------------------------------------ the page
 
@@ -60,26 +122,26 @@ Elements beatsPage()
         shape(624, 0, 40, pageHeight).filled(black).aligned(Align::Client),  // no room left: unseen
         shape(15, 46, 587, 362).filled(white).pen(black, 5),                  // chart box
         rowTitle(1, 79, "Rests"),
-        diagrams::restBlock(NoteValue::Whole, 517, 91),                       // hangs from its line
-        diagrams::restBlock(NoteValue::Half, 417, 91),                        // stands on its line
+        wholeRest,
+        halfRest,
         diagrams::restLine(493, 91),
         diagrams::restLine(385, 91),
-        diagrams::restPicture(NoteValue::Quarter,   289, 86),
-        diagrams::restPicture(NoteValue::Eighth,    173, 75),
-        diagrams::restPicture(NoteValue::Sixteenth,  71, 72),
+        quarterRest,
+        eighthRest,
+        sixteenthRest,
         rowTitle(1, 143, "Notes"),
-        head(58, 164, true),                                                  // sixteenth
-        head(170, 164, true),                                                 // eighth
-        stem(194, 126, 49),
-        head(286, 164, true),                                                 // quarter
-        stem(310, 124, 49),
-        head(407, 165, false),                                                // half
-        stem(431, 130, 51),
-        flag(195, 124),                                                       // eighth
-        head(521, 163, false),                                                // whole
-        flag(82, 140),                                                        // sixteenth
-        flag(82, 124),
-        stem(82, 124, 49),
+        sixteenthHead,
+        eighthHead,
+        eighthStem,
+        quarterHead,
+        quarterStem,
+        halfHead,
+        halfStem,
+        eighthFlag,
+        wholeHead,
+        sixteenthFlags[0],
+        sixteenthFlags[1],
+        sixteenthStem,
         chartNote(154, 215, "twice as long"),
         label(56, 35, "Sixteenth            Eighth                 Quarter                     Half                Whole")
             .font(tnr(16).bolded().in(purple)).bg(white),

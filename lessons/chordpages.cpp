@@ -14,6 +14,9 @@
 #include "diagrams/musicrules.h"
 #include "lessons/lessonbook.h"
 
+#include "diagrams/meaning.h"
+#include "diagrams/pitchrules.h"
+
 #include <string>
 #include <vector>
 
@@ -129,6 +132,25 @@ Elements chordPage(const ChordPage& page) {
     return elements;
 }
 
+// Both keyboards, and the two chords the page plays: the left one (Ctrl+H, or
+// a press on its caption) and the right one (Ctrl+Shift+H, or its caption).
+meaning::WindowMeaning meaningOf(const ChordPage& page) {
+    meaning::WindowMeaning m;
+    std::size_t caption = 0;
+    for (const ChordExample* example : {&page.left, &page.right}) {
+        const Keyboard keyboard(example->keyboard);
+        m.keyboards.push_back(keyboard.meaning({}));
+        meaning::Example chord{{}, meaning::Example::Way::Chord, {}, {}, {}, false};
+        for (const Key& key : chordKeys(keyboard, *example, page.kind))
+            chord.pitches.push_back(m.keyboards.back().keys.at(static_cast<std::size_t>(key.index)).pitch);
+        // Captions stand under the keyboards in the same order; the 7th page's right one has none.
+        if (caption < page.captions.size())
+            chord.pressed.push_back(page.captions[caption++].box);
+        m.examples.push_back(std::move(chord));
+    }
+    return m;
+}
+
 constexpr Font note = tnr(19).italicized().in(navy);
 constexpr Font example = tnr(16).in(red);
 constexpr Font hint = tnr(16).italicized().in(blue);
@@ -138,8 +160,8 @@ constexpr Font pattern = tnr(21).bolded().in(red);
 
 // ----------------------------------------------------------------------- Major
 
-Elements majorPage() {
-    return chordPage({
+static ChordPage major() {
+    return {
         .kind  = ChordKind::Major,
         //        keyboard                         names on the chord keys       tags: white  black
         .left  = {diagrams::majorPageLeft(),       {"C",  "E",  "G"},                  56,   32},
@@ -161,13 +183,16 @@ Elements majorPage() {
             line    ( 65, 370, "C# major chord is made by pressing the C#, F, and Ab keys at the same time.", example),
         },
         .button = "BitBtn28",
-    });
+    };
 }
+
+Elements majorPage() { return chordPage(major()); }
+meaning::WindowMeaning majorPageMeaning() { return meaningOf(major()); }
 
 // ----------------------------------------------------------------------- Minor
 
-Elements minorPage() {
-    return chordPage({
+static ChordPage minor() {
+    return {
         .kind  = ChordKind::Minor,
         //        keyboard                         names on the chord keys       tags: white  black
         .left  = {diagrams::minorPageLeft(),       {"D",  "F",  "A"},                  56,   32},
@@ -188,13 +213,16 @@ Elements minorPage() {
             line    (136, 328, "For minor think little number first.        3 then 4.",                hint),
         },
         .button = "BitBtn29",
-    });
+    };
 }
+
+Elements minorPage() { return chordPage(minor()); }
+meaning::WindowMeaning minorPageMeaning() { return meaningOf(minor()); }
 
 // ------------------------------------------------------------------------- 7th
 
-Elements seventhPage() {
-    return chordPage({
+static ChordPage seventh() {
+    return {
         .kind  = ChordKind::Seventh,
         //        keyboard                         names on the chord keys       tags: white  black
         .left  = {diagrams::seventhPageLeft(),     {"C",  "E",  "G",  "Bb"},           64,   32},
@@ -212,13 +240,16 @@ Elements seventhPage() {
             ruleLine(128, 304, "3 half steps from third key is fourth key."),
         },
         .button = "BitBtn30",
-    });
+    };
 }
+
+Elements seventhPage() { return chordPage(seventh()); }
+meaning::WindowMeaning seventhPageMeaning() { return meaningOf(seventh()); }
 
 // ------------------------------------------------------------------- Major 7th
 
-Elements majorSeventhPage() {
-    return chordPage({
+static ChordPage majorSeventh() {
+    return {
         .kind  = ChordKind::MajorSeventh,
         //        keyboard                         names on the chord keys       tags: white  black
         .left  = {diagrams::major7thPageLeft(),    {"C",  "E",  "G",  "B"},            56,   32},
@@ -240,13 +271,16 @@ Elements majorSeventhPage() {
             line    (288, 263, "4 3 4",                                            pattern, yellow),
         },
         .button = "BitBtn31",
-    });
+    };
 }
+
+Elements majorSeventhPage() { return chordPage(majorSeventh()); }
+meaning::WindowMeaning majorSeventhPageMeaning() { return meaningOf(majorSeventh()); }
 
 // ------------------------------------------------------------------- Minor 7th
 
-Elements minorSeventhPage() {
-    return chordPage({
+static ChordPage minorSeventh() {
+    return {
         .kind  = ChordKind::MinorSeventh,
         //        keyboard                         names on the chord keys       tags: white  black
         .left  = {diagrams::minor7thPageLeft(),    {"C",  "D#", "G",  "A#"},           56,   24},
@@ -272,7 +306,10 @@ Elements minorSeventhPage() {
                 .readonly().bordered(Border::None).bg(white).font(hint),
         },
         .button = "BitBtn32",
-    });
+    };
 }
+
+Elements minorSeventhPage() { return chordPage(minorSeventh()); }
+meaning::WindowMeaning minorSeventhPageMeaning() { return meaningOf(minorSeventh()); }
 
 }  // namespace lessons

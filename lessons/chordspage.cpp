@@ -99,13 +99,35 @@ Element chordLetter(int x, int y, const char* letter) { return label(x, y, lette
 Element marker(int x, int y) { return shape(x, y, 11, 12).circle().filled(red).pen(black); }
 Element stepCaption(int x, int y, const char* text, Colour background) { return label(x, y, text).font(arial(13).in(white)).bg(background); }
 
+// The example chord on the staff picture: two filled heads per staff.
+constexpr Rect examplePicture{10, 6, 125, 118};
+
+struct ExampleNote {
+    Rect head;
+    music::Clef clef;
+    int position;
+};
+
+//                                 head box            staff               place
+constexpr ExampleNote exampleChord[] = {
+    {{66,  37, 15,  9}, music::Clef::Treble, 2},  // G, line 2
+    {{69,  46, 10, 10}, music::Clef::Treble, 0},  // E, line 1
+    {{64, 105, 12, 10}, music::Clef::Bass,   2},  // B, line 2
+    {{65, 112,  9, 14}, music::Clef::Bass,   0},  // G, line 1
+};
+
+Element exampleHead(const ExampleNote& n) { return diagrams::noteHead(n.head.x, n.head.y, n.head.w, n.head.h, true); }
+
+const char* const examplePanelName = "cpexam";
+
 Elements examplePanel()
 {
     using diagrams::GrandStaffVariant;
     using diagrams::Keyboard;
     using diagrams::noteHead;
 
-    Elements panel{diagrams::grandStaff(GrandStaffVariant::ThreeFour, 10, 6, 125, 118, false)};
+    Elements panel{diagrams::grandStaff(GrandStaffVariant::ThreeFour, examplePicture.x, examplePicture.y,
+                                        examplePicture.w, examplePicture.h, false)};
     panel += Keyboard(diagrams::chordExamplePanelTop()).elements();
     panel += Keyboard(diagrams::chordExamplePanelMiddle()).elements();
     panel += Keyboard(diagrams::chordExamplePanelBottom()).elements();
@@ -152,13 +174,12 @@ Elements examplePanel()
         stepCaption( 19, 497, "3 half steps", blue),    // E to G
         stepCaption( 97, 497, "4 half steps", green),   // G to B
 
-        // the example chord on the staff picture: two filled heads sharing a stem per staff
-        //         x    y    w   h
-        noteHead( 66,  37, 15,  9, true),               // treble G, line 2
-        noteHead( 69,  46, 10, 10, true),               // treble E, line 1
+        // the example chord on the staff picture: two heads sharing a stem per staff
+        exampleHead(exampleChord[0]),
+        exampleHead(exampleChord[1]),
         shape   ( 78,  10,  2, 44),                     // stem: white inside a black outline, a 2-px stroke
-        noteHead( 64, 105, 12, 10, true),               // bass B, line 2
-        noteHead( 65, 112,  9, 14, true),               // bass G, line 1
+        exampleHead(exampleChord[2]),
+        exampleHead(exampleChord[3]),
         shape   ( 74,  79,  2, 47),
 
         label  ( 40, 518, "When you are done with the example click the OK button:").font(tnr(19).in(black)).bg(pink),
@@ -171,6 +192,22 @@ Elements examplePanel()
 }
 
 }  // namespace
+
+meaning::WindowMeaning chordsPageMeaning()
+{
+    const meaning::Surface panel{-1, examplePanelName};
+    meaning::WindowMeaning m;
+    for (const diagrams::KeyboardSpec& keys :
+         {diagrams::chordExamplePanelTop(), diagrams::chordExamplePanelMiddle(), diagrams::chordExamplePanelBottom()})
+        m.keyboards.push_back(diagrams::Keyboard(keys).meaning(panel));
+    const auto staff = [&](music::Clef clef) {
+        return meaning::addStaff(m, panel, diagrams::grandStaffLines(clef, examplePicture.x, examplePicture.y, examplePicture.w), clef);
+    };
+    const int treble = staff(music::Clef::Treble), bass = staff(music::Clef::Bass);
+    for (const ExampleNote& n : exampleChord)
+        meaning::addHead(m, n.clef == music::Clef::Treble ? treble : bass, n.head, n.position);
+    return m;
+}
 
 // ------------------------------------------------------------------ base page
 
@@ -196,7 +233,7 @@ Elements chordsPage()
         textBox(  17, 192, 579, 193, findingRules).named("rulesBox").bordered(Border::None).bg(lilac).font(tnr(16).in(black)).tab(0),
         pageButton("BitBtn33")                                     .tab(1),
         pageButton("BitBtn35")                                     .tab(3),
-        panel  (   0,  -1, pageWidth, pageHeight, examplePanel())  .named("cpexam").bg(purple).noBevel().hidden()
+        panel  (   0,  -1, pageWidth, pageHeight, examplePanel())  .named(examplePanelName).bg(purple).noBevel().hidden()
             .aligned(Align::Client).tab(2),
     };
 }

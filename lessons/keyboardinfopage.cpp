@@ -25,6 +25,13 @@ Element line(int x, int y, const char* words) { return label(x, y, words).font(t
 
 }  // namespace
 
+meaning::WindowMeaning keyboardInfoPageMeaning()
+{
+    meaning::WindowMeaning m;
+    m.keyboards.push_back(diagrams::Keyboard(diagrams::keyboardInfoPage()).meaning({}));
+    return m;
+}
+
 Elements keyboardInfoPage()
 {
     Elements page{

@@ -69,7 +69,43 @@ Element pageBackground(int width)
     return shape(0, 0, width, pageHeight).filled(purple).pen(purple).aligned(Align::Left);
 }
 
+// ---------------------------------------------------------------- the pages
+
+// The fourteen pages in tab order, each with what it means musically.
+struct LessonPage {
+    const char* tab;
+    Elements (*elements)();
+    meaning::WindowMeaning (*meaning)();  // nullptr: nothing to play or read
+};
+
+const std::array<LessonPage, 14> lessonPages{{
+    // tab                 elements            meaning
+    {"&Welcome",        welcomePage,        nullptr},
+    {"Introduction",    introductionPage,   nullptr},
+    {"Beats",           beatsPage,          beatsPageMeaning},
+    {"Treble",          treblePage,         nullptr},
+    {"Bass",            bassPage,           nullptr},
+    {"Notes and Staff", notesAndStaffPage,  notesAndStaffPageMeaning},
+    {"Keyboard Info",   keyboardInfoPage,   keyboardInfoPageMeaning},
+    {"Major",           majorPage,          majorPageMeaning},
+    {"Minor",           minorPage,          minorPageMeaning},
+    {"7th",             seventhPage,        seventhPageMeaning},
+    {"Major 7th ",      majorSeventhPage,   majorSeventhPageMeaning},
+    {"Minor 7th",       minorSeventhPage,   minorSeventhPageMeaning},
+    {"Chords",          chordsPage,         chordsPageMeaning},
+    {"Scale",           scalePage,          scalePageMeaning},
+}};
+
 // --------------------------------------------------------------- the window
+
+meaning::WindowMeaning lessonBookMeaning()
+{
+    meaning::WindowMeaning m;
+    for (std::size_t i = 0; i < lessonPages.size(); ++i)
+        if (lessonPages[i].meaning)
+            m += lessonPages[i].meaning().placedOn(static_cast<int>(i));
+    return m;
+}
 
 WindowDef TLessonBook()
 {
@@ -82,23 +118,11 @@ WindowDef TLessonBook()
     def.colour = purple;
     def.font = msSans(11);
     def.printScaling = PrintScaling::NotPrintable;
+    Elements pages;
+    for (const LessonPage& p : lessonPages)
+        pages.push_back(page(p.tab, p.elements()));
     def.elements = {
-        notebook(0, -1, 617, 578, {
-                     page("&Welcome",        welcomePage()),
-                     page("Introduction",    introductionPage()),
-                     page("Beats",           beatsPage()),
-                     page("Treble",          treblePage()),
-                     page("Bass",            bassPage()),
-                     page("Notes and Staff", notesAndStaffPage()),
-                     page("Keyboard Info",   keyboardInfoPage()),
-                     page("Major",           majorPage()),
-                     page("Minor",           minorPage()),
-                     page("7th",             seventhPage()),
-                     page("Major 7th ",      majorSeventhPage()),
-                     page("Minor 7th",       minorSeventhPage()),
-                     page("Chords",          chordsPage()),
-                     page("Scale",           scalePage()),
-                 })
+        notebook(0, -1, 617, 578, pages)
             .named("LessonTabs").font(tnr(16).bolded().in(white)).tabsIn(arial(16).bolded()).tabHeight(30)
             .says("Lessons"),
         versesPanel(),

@@ -2,6 +2,7 @@
 // page buttons that open worksheets, and the two overlay panels.
 #pragma once
 
+#include "diagrams/meaning.h"
 #include "ui/model/element.h"
 #include "ui/model/windowdef.h"
 
@@ -24,5 +25,7 @@ ui::Element pageButton(std::string_view elementName);
 
 // The whole lesson window, `TLessonBook`.
 ui::WindowDef TLessonBook();
+// What its pages mean, each on its page of the notebook.
+meaning::WindowMeaning lessonBookMeaning();
 
 }  // namespace lessons

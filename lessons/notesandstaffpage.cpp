@@ -25,8 +25,44 @@ constexpr bool filled = true, hollow = false;
 // A 25-px chart head.
 Element chartHead(int x, int y, bool isFilled) { return diagrams::noteHead(x, y, 25, 25, isFilled); }
 
+// The grand staff the chords stand on, at its own size, and each chord head
+// with the voice's place on it.
+constexpr Rect staffPicture{133, 227, 350, 116};
+
+struct ChordNote {
+    int x, y;
+    bool filled;
+    music::Clef clef;
+    int position;
+};
+
+constexpr int line(int n) { return 2 * (n - 1); }
+constexpr int space(int n) { return 2 * n - 1; }
+constexpr bool filledHead = true, hollowHead = false;
+constexpr music::Clef treble = music::Clef::Treble, bass = music::Clef::Bass;
+
+//                         x    y    fill        staff   place
+constexpr ChordNote eighthChord[] = {
+    {191, 238, filledHead, treble, space(4)},  // soprano: E
+    {191, 253, filledHead, treble, space(2)},  // alto: A
+    {192, 298, filledHead, bass,   9},         // tenor: just above the bass staff's top line, B
+    {192, 320, filledHead, bass,   space(2)},  // bass: C
+};
+constexpr ChordNote halfChord[] = {
+    {304, 246, hollowHead, treble, space(3)},  // soprano: C
+    {304, 261, hollowHead, treble, space(1)},  // alto: F
+    {307, 305, hollowHead, bass,   space(4)},  // tenor: G
+    {307, 321, hollowHead, bass,   space(2)},  // bass: C
+};
+constexpr ChordNote wholeChord[] = {
+    {366, 245, hollowHead, treble, space(3)},  // soprano: C
+    {366, 262, hollowHead, treble, space(1)},  // alto: F
+    {366, 309, hollowHead, bass,   line(4)},   // tenor: F
+    {367, 325, hollowHead, bass,   line(2)},   // bass: B
+};
+
 // An 11-px head of a chord on the staff picture.
-Element chordHead(int x, int y, bool isFilled) { return diagrams::noteHead(x, y, 13, 11, isFilled); }
+Element chordHead(const ChordNote& n) { return diagrams::noteHead(n.x, n.y, 13, 11, n.filled); }
 
 // A solid black stem from row `first` to row `last`.
 Element stem(int x, int first, int last, int width = 1) { return shape(x, first, width, last - first + 1); }
@@ -46,20 +82,31 @@ const Colour pink = rgb(0xFFCEFF);
 
 // -------------------------------------------------------------------- the page
 
+meaning::WindowMeaning notesAndStaffPageMeaning()
+{
+    meaning::WindowMeaning m;
+    const int trebleStaff = meaning::addStaff(m, {}, diagrams::grandStaffLines(treble, staffPicture.x, staffPicture.y, staffPicture.w), treble);
+    const int bassStaff = meaning::addStaff(m, {}, diagrams::grandStaffLines(bass, staffPicture.x, staffPicture.y, staffPicture.w), bass);
+    for (const auto* chord : {&eighthChord, &halfChord, &wholeChord})
+        for (const ChordNote& n : *chord)
+            meaning::addHead(m, n.clef == treble ? trebleStaff : bassStaff, chordHead(n).box, n.position);
+    return m;
+}
+
 Elements notesAndStaffPage()
 {
     return {
         pageBackground(),
         shape(16, 1, 580, 418).filled(white).pen(black, 4),                                   // main box
-        diagrams::grandStaff(diagrams::GrandStaffVariant::Plain, 133, 227, 350, 116, false),  // at its own size
+        diagrams::grandStaff(diagrams::GrandStaffVariant::Plain, staffPicture.x, staffPicture.y, staffPicture.w,
+                             staffPicture.h, false),                                  // at its own size
 
         // eighth-note chord: heads, shared stems (down, at the heads' right)
-        //        x    y    fill
-        chordHead(191, 238, filled),   // soprano: treble space 4, E
-        chordHead(191, 253, filled),   // alto:    treble space 2, A
+        chordHead(eighthChord[0]),
+        chordHead(eighthChord[1]),
         stem     (202, 238, 285, 2),   // treble pair, rows 238 to 285
-        chordHead(192, 298, filled),   // tenor:   just above the bass staff's top line
-        chordHead(192, 320, filled),   // bass:    bass space 2, C
+        chordHead(eighthChord[2]),
+        chordHead(eighthChord[3]),
         stem     (204, 302, 346, 2),   // bass pair, rows 302 to 346
 
         // voice labels, right of the eighth-note chord's stems
@@ -98,17 +145,16 @@ Elements notesAndStaffPage()
 
         // half-note chord (shared stems: treble up from the lower head, bass down
         // from the upper head), then the whole-note chord
-        //        x    y    fill
-        chordHead(304, 246, hollow),   // soprano: treble space 3, C
-        chordHead(304, 261, hollow),   // alto:    treble space 1, F
+        chordHead(halfChord[0]),
+        chordHead(halfChord[1]),
         stem     (315, 225, 272, 2),
-        chordHead(307, 305, hollow),   // tenor:   bass space 4, G
-        chordHead(307, 321, hollow),   // bass:    bass space 2, C
+        chordHead(halfChord[2]),
+        chordHead(halfChord[3]),
         stem     (319, 307, 354, 2),
-        chordHead(366, 245, hollow),   // soprano: treble space 3, C
-        chordHead(366, 262, hollow),   // alto:    treble space 1, F
-        chordHead(366, 309, hollow),   // tenor:   bass line 4, F
-        chordHead(367, 325, hollow),   // bass:    bass line 2, B
+        chordHead(wholeChord[0]),
+        chordHead(wholeChord[1]),
+        chordHead(wholeChord[2]),
+        chordHead(wholeChord[3]),
 
         // chord captions
         //    x    y    caption

@@ -8,6 +8,8 @@
 #include "diagrams/keyboard.h"
 #include "lessons/lessonbook.h"
 
+#include "diagrams/pitchrules.h"
+
 namespace lessons {
 namespace {
 
@@ -26,7 +28,39 @@ Element text(int x, int y, const char* caption, Font font, Colour background) {
 
 Elements keys(const diagrams::KeyboardSpec& layout) { return diagrams::Keyboard(layout).elements(); }
 
+// Where each marked scale starts: the red name on its first key.
+struct MarkedScale {
+    diagrams::KeyboardSpec keyboard;
+    int nameX;  // the start name's left edge, on the key
+};
+
+const MarkedScale scaleOfC{diagrams::scalePageUpper(0), 218};
+const MarkedScale scaleOfFSharp{diagrams::scalePageUpper(1), 122};
+
 }  // namespace
+
+// The scale of C on keyboard 1 (Ctrl+H) and of F# on keyboard 2 (Ctrl+Shift+H),
+// each also played by a Shift-press on its first key.
+meaning::WindowMeaning scalePageMeaning()
+{
+    meaning::WindowMeaning m;
+    for (const MarkedScale& marked : {scaleOfC, scaleOfFSharp}) {
+        const diagrams::Keyboard keyboard(marked.keyboard);
+        m.keyboards.push_back(keyboard.meaning({}));
+        for (const diagrams::Key& key : keyboard.keys()) {
+            if (marked.nameX + 2 < key.rect.x || marked.nameX + 2 >= key.rect.x + key.rect.w)
+                continue;
+            const int first = m.keyboards.back().keys.at(static_cast<std::size_t>(key.index)).pitch;
+            std::vector<int> scale = music::scalePitches(first % 12);
+            const int shift = first - scale.front();
+            for (int& p : scale) p += shift;
+            m.examples.push_back({{}, meaning::Example::Way::Scale, scale, {}, {key.rect}, true});
+            break;
+        }
+    }
+    m.keyboards.push_back(diagrams::Keyboard(diagrams::scalePageLower()).meaning({}));
+    return m;
+}
 
 Elements scalePage()
 {
@@ -37,7 +71,7 @@ Elements scalePage()
         shape(10, 200, 601, 193).pen(black, 4),
 
         // The scale of C on keyboard 1             key reached
-        label(218,  56, "C").font(tnr(19).bolded().in(yellow)).bg(red),  // C (start)
+        label(scaleOfC.nameX, 56, "C").font(tnr(19).bolded().in(yellow)).bg(red),  // C (start)
         stepTag(250,  72, "W"),                                          // D
         stepTag(282,  71, "W"),                                          // E
         stepTag(298,  71, "H"),                                          // F
@@ -48,7 +82,7 @@ Elements scalePage()
         label(410,  48, "C").font(tnr(19).bolded().in(yellow)).bg(red),  // C (end)
 
         // The scale of F# on keyboard 2: tags on white keys stand below the black keys
-        label(122, 122, "F#").font(captionFont).bg(red),                 // F# (start)
+        label(scaleOfFSharp.nameX, 122, "F#").font(captionFont).bg(red),  // F# (start)
         stepTag(154, 138, "W"),                                          // G#
         stepTag(186, 138, "W"),                                          // A#
         stepTag(202, 170, "H"),                                          // B

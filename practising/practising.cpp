@@ -1,6 +1,7 @@
 // Corvalle Lyrabel — practice sheets on screen.
 #include "practising/practising.h"
 
+#include "meaning/meanings.h"
 #include "ui/widgets/editfield.h"
 #include "ui/widgets/fields.h"
 #include "ui/widgets/notebook.h"
@@ -102,8 +103,8 @@ struct Practising::Window {
     std::map<int, QString> pageNames;              // sheet pages' designed accessible names
 };
 
-Practising::Practising(MakeSheet make, NewSeed newSeed, QObject* parent)
-    : QObject(parent), make_(std::move(make)), newSeed_(std::move(newSeed))
+Practising::Practising(MakeSheet make, NewSeed newSeed, meaning::Meanings& meanings, QObject* parent)
+    : QObject(parent), make_(std::move(make)), newSeed_(std::move(newSeed)), meanings_(meanings)
 {
 }
 
@@ -184,6 +185,7 @@ bool Practising::show(ui::PageWindow* window, int sheet, std::optional<std::uint
         return false;
     if (!window->refreshFrom(made->window))
         return false;
+    meanings_.set(window, std::move(made->meaning), sheet);
     QWidget* page = pageOf(window, sheet);
     ui::Notebook* sheets = sheetsOf(window);
     if (!wasPractice)
@@ -193,7 +195,7 @@ bool Practising::show(ui::PageWindow* window, int sheet, std::optional<std::uint
     else
         w->seeds.erase(sheet);
     updateNames(*w);
-    emit sheetReplaced(window, sheet, made->places, seed);
+    emit sheetReplaced(window, sheet, seed);
     if (seed) {
         clearOn(page, sheets);
     } else {
@@ -219,6 +221,7 @@ std::optional<workpages::PracticeSheet> Practising::compose(Window& w, int sheet
             if (!page || page->children.size() != book->children.size())
                 return std::nullopt;
             book->children[static_cast<std::size_t>(other - 1)] = page->children[static_cast<std::size_t>(other - 1)];
+            made->meaning.replacePage(other - 1, theirs->meaning);
         }
     }
     return made;

@@ -18,6 +18,9 @@
 #include <optional>
 #include <vector>
 
+namespace meaning {
+class Meanings;
+}
 namespace ui {
 class PageWindow;
 }
@@ -35,7 +38,8 @@ using NewSeed = std::function<std::uint64_t()>;
 class Practising : public QObject {
     Q_OBJECT
 public:
-    Practising(MakeSheet make, NewSeed newSeed, QObject* parent = nullptr);
+    // What a window means changes with its sheets: `meanings` is told each time.
+    Practising(MakeSheet make, NewSeed newSeed, meaning::Meanings& meanings, QObject* parent = nullptr);
     ~Practising() override;
 
     // Ctrl+N, Ctrl+Shift+N and the page menu's two entries for a worksheet.
@@ -54,10 +58,10 @@ public:
     static const char* const titleSuffix;  // " — practice"
 
 signals:
-    // Sheet `sheet` of `window` now asks `places`; `seed` is none for the book's sheet.
-    // Emitted after the widgets show the new content and before typed text is swapped.
-    void sheetReplaced(ui::PageWindow* window, int sheet, const workpages::AnswerPlaces& places,
-                       std::optional<std::uint64_t> seed);
+    // Sheet `sheet` of `window` now shows the sheet drawn from `seed` (none:
+    // the book's). Emitted after the widgets show the new content and what
+    // the window means has been told, before typed text is swapped.
+    void sheetReplaced(ui::PageWindow* window, int sheet, std::optional<std::uint64_t> seed);
     // The typed text of the sheet has been put aside or brought back.
     void sheetSettled(ui::PageWindow* window, int sheet);
 
@@ -70,6 +74,7 @@ private:
     void updateNames(Window& w);
     MakeSheet make_;
     NewSeed newSeed_;
+    meaning::Meanings& meanings_;
     std::vector<std::unique_ptr<Window>> windows_;
 };
 

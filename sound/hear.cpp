@@ -1,307 +1,181 @@
-// Corvalle Lyrabel — Ctrl+H and Ctrl+Shift+H in the worksheets.
+// Corvalle Lyrabel — Ctrl+H and Ctrl+Shift+H, and presses on examples.
 //
-// Sections: reading the sheet · chord sheets · scale sheets · beat sheets ·
-//           the Chord Workpage · presses on the lesson pages
+// Sections: examples · answer places · presses
 #include "sound/hear.h"
 
-#include "diagrams/keyboard.h"
 #include "diagrams/pitchrules.h"
-#include "sound/glyphs.h"
-#include "sound/hotspots.h"
+#include "meaning/meanings.h"
 #include "sound/sound.h"
 #include "ui/widgets/widgets.h"
 #include "ui/window/pagewindow.h"
 
 #include <QPoint>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace sound {
 
 namespace {
 
-// ------------------------------------------------------ reading the sheet
+// --------------------------------------------------------------- examples
 
-ui::Canvas* canvasOf(QWidget* w)
+void playExample(Sound& sound, const meaning::Example& e)
 {
-    return w ? qobject_cast<ui::Canvas*>(w->parentWidget()) : nullptr;
-}
-
-// The key-name label on the row through `centreY` (within `reach` px) that
-// lies nearest left of `beforeX`: the question a field or a row answers.
-std::optional<int> keyLabelNear(const ui::Canvas& canvas, double centreY, int beforeX, double reach)
-{
-    std::optional<int> key;
-    int nearestX = std::numeric_limits<int>::min();
-    for (const ui::Canvas::Drawn& d : canvas.drawn()) {
-        const ui::Element& e = d.element;
-        if (e.kind != ui::Kind::Label || e.box.x >= beforeX || e.box.x <= nearestX) continue;
-        const auto k = music::keyNumber(e.caption);
-        if (!k || std::abs(e.box.y + e.box.h / 2.0 - centreY) > reach) continue;
-        nearestX = e.box.x;
-        key = k;
+    switch (e.way) {
+    case meaning::Example::Way::Chord: sound.play(music::brokenThenTogether(e.pitches)); break;
+    case meaning::Example::Way::Scale: sound.play(music::oneByOne(e.pitches)); break;
+    case meaning::Example::Way::Rhythm: sound.playRhythm(music::rhythm(e.beats, rhythmPitch)); break;
     }
-    return key;
 }
 
-// ----------------------------------------------------------- chord sheets
-
-std::optional<music::ChordKind> chordSheetKind(const std::string& instance)
+// The surface that shows in `window`: the page of its own notebook that is
+// selected, or the window itself.
+meaning::Surface shownSurface(ui::PageWindow& window)
 {
-    static const std::map<std::string, music::ChordKind> kinds{
-        {"mcmc", music::ChordKind::Major},         {"minorcw", music::ChordKind::Minor},
-        {"sthcw", music::ChordKind::Seventh},      {"msthcw", music::ChordKind::MajorSeventh},
-        {"misthcw", music::ChordKind::MinorSeventh},
-    };
-    const auto it = kinds.find(instance);
-    return it == kinds.end() ? std::nullopt : std::optional(it->second);
+    for (QObject* child : window.children())
+        if (auto* nb = qobject_cast<ui::Notebook*>(child); nb && nb->currentIndex() >= 0)
+            return meaning::onPage(nb->currentIndex());
+    return meaning::onWindow();
 }
 
-bool playChordField(Sound& sound, ui::PageWindow& window, ui::EditField* field, bool right)
+// The shown page's first example (Ctrl+H) or second (Ctrl+Shift+H).
+bool playShownExample(Sound& sound, const meaning::WindowMeaning& m, ui::PageWindow& window, bool right)
 {
-    const auto kind = chordSheetKind(window.instance());
-    ui::Canvas* canvas = canvasOf(field);
-    if (!kind || !canvas || !field->objectName().startsWith(QStringLiteral("answer"))) return false;
-    if (!right) {
-        sound.play(music::brokenThenTogether(music::namedPitches(field->text().toStdString())));
-        return true;
-    }
-    // The row's question: the chord's first key, written left of the field.
-    const QRect g = field->geometry().translated(-canvas->contentShift());
-    const auto root = keyLabelNear(*canvas, g.center().y(), g.x(), g.height() / 2.0);
-    if (!root) return false;
-    sound.play(music::brokenThenTogether(music::chordPitches(*root, *kind)));
+    const meaning::Surface shown = shownSurface(window);
+    std::vector<const meaning::Example*> examples;
+    for (const meaning::Example& e : m.examples)
+        if (e.on.page == shown.page) examples.push_back(&e);
+    if (examples.empty()) return false;
+    const std::size_t which = right ? 1 : 0;
+    if (which >= examples.size()) return false;
+    playExample(sound, *examples[which]);
     return true;
 }
 
-// ----------------------------------------------------------- scale sheets
+// ---------------------------------------------------------- answer places
 
-bool playScaleRow(Sound& sound, ui::PageWindow& window, ui::TickBox* box, bool right)
+const meaning::AnswerPlace* placeOf(const meaning::WindowMeaning& m, const QString& element)
 {
-    static const QRegularExpression named(QStringLiteral("^sheet(\\d+)row(\\d)key(\\d+)$"));
-    const auto m = named.match(box->objectName());
-    ui::Canvas* canvas = canvasOf(box);
-    if (window.instance() != "ssc" || !m.hasMatch() || !canvas) return false;
-    const int row = m.captured(2).toInt();
-    const diagrams::KeyboardSpec rowKeys = diagrams::scaleWorkpageRow(row);
-    const diagrams::Keyboard keyboard(rowKeys);
-    if (!right) {
-        // The ticked keys of the row, left to right.
-        std::vector<int> pitches;
-        const QString prefix = QStringLiteral("sheet%1row%2key").arg(m.captured(1)).arg(row);
-        const int first = *music::keyNumber(rowKeys.firstKey);
-        for (const diagrams::Key& key : keyboard.keys()) {
-            const auto* tick = canvas->findChild<ui::TickBox*>(prefix + QString::number(key.index),
-                                                                Qt::FindDirectChildrenOnly);
-            if (tick && tick->isChecked()) pitches.push_back(music::keyPitch(first, key.index));
-        }
-        sound.play(music::oneByOne(pitches));
-        return true;
-    }
-    // The row's scale: its starting key is written left of the keyboard.
-    const double scale = window.resolution() / 96.0;
-    const diagrams::Key& firstKey = keyboard.at(0);
-    const double middle = (firstKey.rect.y + firstKey.rect.h / 2.0) * scale;
-    const auto root = keyLabelNear(*canvas, middle, std::numeric_limits<int>::max(), 48 * scale);
-    if (!root) return false;
-    sound.play(music::oneByOne(music::scalePitches(*root)));
-    return true;
+    const std::string name = element.toStdString();
+    for (const meaning::AnswerPlace& p : m.places)
+        if (std::find(p.elements.begin(), p.elements.end(), name) != p.elements.end()) return &p;
+    return nullptr;
 }
 
-// ------------------------------------------------------------ beat sheets
-
-// A beat sheet's field asks about the note just left of it: that note's
-// length, at 60 quarter notes a minute, with the beat clicked.
-bool playBeatField(Sound& sound, ui::PageWindow& window, ui::EditField* field)
+// The chord written above the caret of the Chord Workpage's fields: the
+// heads in the column nearest the caret, on both staffs, rising.
+bool playWrittenChord(Sound& sound, const meaning::WindowMeaning& m, ui::PageWindow& window, ui::EditField* field)
 {
-    ui::Canvas* canvas = canvasOf(field);
-    if (window.instance() != "sbbs" || !canvas) return false;
-    const QRect g = field->geometry().translated(-canvas->contentShift());
-    const std::vector<Glyph> drawn = glyphs(*canvas, window.resolution());  // `nearest` points into it
-    const Glyph* nearest = nullptr;
-    for (const Glyph& glyph : drawn)
-        if (glyph.head.right() <= g.left() && g.left() - glyph.head.right() < 3 * g.height() &&
-            glyph.area.top() <= g.bottom() && glyph.area.bottom() >= g.top() &&
-            (!nearest || glyph.head.right() > nearest->head.right()))
-            nearest = &glyph;
-    if (!nearest) return false;
-    sound.playRhythm(music::rhythm({{nearest->value, nearest->rest}}, rhythmPitch));
-    return true;
-}
-
-// ------------------------------------------------------- the Chord Workpage
-
-// The chord written above the caret: the heads in the column nearest the
-// caret, on both staffs, rising.
-bool playWrittenChord(Sound& sound, ui::PageWindow& window, ui::EditField* field)
-{
-    ui::Canvas* canvas = canvasOf(field);
-    if (window.instance() != "ChordWorkpage" || !canvas) return false;
+    auto* canvas = qobject_cast<ui::Canvas*>(field->parentWidget());
+    if (!canvas) return false;
+    const std::optional<meaning::Surface> surface = meaning::Meanings::surfaceOf(*canvas);
     const int caretX = field->geometry().x() + field->cursorRect().center().x() - canvas->contentShift().x();
-    std::vector<Hotspot> heads;
-    for (const Hotspot& h : hotspots(window, *canvas))
-        if (h.what == Hotspot::What::Head) heads.push_back(h);
+    std::vector<std::pair<QRect, int>> heads;
+    for (const meaning::Head& h : m.heads)
+        if (surface && h.on == *surface) heads.emplace_back(scaledRect(h.rect, window.resolution()), h.pitch);
     if (heads.empty()) return false;
-    const auto distance = [caretX](const Hotspot& h) { return std::abs(h.rect.center().x() - caretX); };
-    const Hotspot& nearest = *std::min_element(heads.begin(), heads.end(),
-                                               [&](const Hotspot& a, const Hotspot& b) { return distance(a) < distance(b); });
+    const auto distance = [caretX](const std::pair<QRect, int>& h) { return std::abs(h.first.center().x() - caretX); };
+    const auto nearest = *std::min_element(heads.begin(), heads.end(),
+                                           [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
     std::vector<int> pitches;
-    for (const Hotspot& h : heads)
-        if (std::abs(h.rect.center().x() - nearest.rect.center().x()) <= 2 * nearest.rect.width())
-            pitches.push_back(h.pitch);
+    for (const auto& [rect, pitch] : heads)
+        if (std::abs(rect.center().x() - nearest.first.center().x()) <= 2 * nearest.first.width()) pitches.push_back(pitch);
     std::sort(pitches.begin(), pitches.end());
     pitches.erase(std::unique(pitches.begin(), pitches.end()), pitches.end());
     sound.play(music::brokenThenTogether(pitches));
     return true;
 }
 
-// --------------------------------------------- presses on the lesson pages
-
-enum LessonPage { Beats = 2, Major = 7, MinorSeventh = 11, Scale = 13 };
-
-// The keys carrying a red key name on keyboard `keyboard`, left to right.
-std::vector<const Hotspot*> namedKeys(const ui::Canvas& canvas, const std::vector<Hotspot>& spots, int keyboard)
+bool playField(Sound& sound, const meaning::WindowMeaning& m, ui::PageWindow& window, ui::EditField* field, bool right)
 {
-    std::vector<const Hotspot*> keys;
-    for (const ui::Canvas::Drawn& d : canvas.drawn()) {
-        if (d.element.kind != ui::Kind::Label || d.background != ui::red || !music::keyNumber(d.element.caption))
-            continue;
-        // A white key's name overhangs the key's lower edge: its top corner lies on the key.
-        const QPoint centre(d.element.box.x + 2, d.element.box.y + 2);
-        for (const Hotspot& h : spots)
-            if (h.what == Hotspot::What::Key && h.keyboard == keyboard && h.rect.contains(centre) &&
-                std::find(keys.begin(), keys.end(), &h) == keys.end())
-                keys.push_back(&h);
-    }
-    std::sort(keys.begin(), keys.end(), [](const Hotspot* a, const Hotspot* b) { return a->pitch < b->pitch; });
-    return keys;
-}
-
-// The keyboard a caption stands under, within `reach` px: the one whose keys span its centre.
-int keyboardAbove(const std::vector<Hotspot>& spots, QPoint captionCentre, int reach)
-{
-    int best = -1, bestGap = reach;
-    for (const Hotspot& h : spots) {
-        if (h.what != Hotspot::What::Key || captionCentre.x() < h.rect.left() || captionCentre.x() > h.rect.right())
-            continue;
-        const int gap = captionCentre.y() - h.rect.bottom();
-        if (gap > 0 && gap < bestGap) { bestGap = gap; best = h.keyboard; }
-    }
-    return best;
-}
-
-bool playChordCaption(Sound& sound, const ui::Canvas& canvas, QPoint at, const std::vector<Hotspot>& spots)
-{
-    for (const ui::Canvas::Drawn& d : canvas.drawn()) {
-        const ui::Element& e = d.element;
-        const QRect box(e.box.x, e.box.y, e.box.w, e.box.h);
-        // A caption names its chord's first key, just under the keyboard.
-        const std::string first = e.caption.substr(0, e.caption.find(' '));
-        if (e.kind != ui::Kind::Label || !box.contains(at) || !music::keyNumber(first)) continue;
-        const int keyboard = keyboardAbove(spots, box.center(), box.height() * 3);
-        std::vector<int> pitches;
-        for (const Hotspot* k : namedKeys(canvas, spots, keyboard)) pitches.push_back(k->pitch);
-        if (pitches.empty()) return false;
-        sound.play(music::brokenThenTogether(pitches));
+    const meaning::AnswerPlace* place = placeOf(m, field->objectName());
+    if (!place) return false;
+    if (const auto* chord = std::get_if<answers::ChordKeys>(&place->question)) {
+        if (!right) {
+            sound.play(music::brokenThenTogether(music::namedPitches(field->text().toStdString())));
+            return true;
+        }
+        const auto root = music::keyNumber(chord->first);
+        if (!root) return false;
+        sound.play(music::brokenThenTogether(music::chordPitches(*root, chord->kind)));
         return true;
     }
+    if (right) return false;
+    if (std::holds_alternative<answers::Beats>(place->question)) {
+        // The length of the note the field asks about, the beat clicked.
+        const std::string name = field->objectName().toStdString();
+        for (const meaning::Glyph& g : m.glyphs)
+            if (g.field == name) {
+                sound.playRhythm(music::rhythm({g.beat}, rhythmPitch));
+                return true;
+            }
+        return false;
+    }
+    if (std::holds_alternative<answers::ChordNotes>(place->question) ||
+        std::holds_alternative<answers::ChordNames>(place->question))
+        return playWrittenChord(sound, m, window, field);
     return false;
 }
 
-bool playMarkedScale(Sound& sound, const ui::Canvas& canvas, QPoint at, const std::vector<Hotspot>& spots)
+bool playTicks(Sound& sound, const meaning::WindowMeaning& m, ui::PageWindow& window, ui::TickBox* box, bool right)
 {
-    const Hotspot* key = hotspotAt(spots, at);
-    if (!key || key->what != Hotspot::What::Key) return false;
-    const std::vector<const Hotspot*> marked = namedKeys(canvas, spots, key->keyboard);
-    if (marked.empty() || marked.front()->pitch != key->pitch) return false;
-    // The major scale from the key pressed, as the page marks it.
-    std::vector<int> pitches = music::scalePitches(key->pitch % 12);
-    const int shift = key->pitch - pitches.front();
-    for (int& p : pitches) p += shift;
+    const meaning::AnswerPlace* place = placeOf(m, box->objectName());
+    const auto* scale = place ? std::get_if<answers::ScaleTicks>(&place->question) : nullptr;
+    if (!scale) return false;
+    if (right) {
+        const auto root = music::keyNumber(scale->first);
+        if (!root) return false;
+        sound.play(music::oneByOne(music::scalePitches(*root)));
+        return true;
+    }
+    // The row's ticked keys, left to right.
+    std::vector<int> pitches;
+    for (const std::string& name : place->elements) {
+        const auto* tick = window.findChild<ui::TickBox*>(QString::fromStdString(name));
+        if (!tick || !tick->isChecked()) continue;
+        for (const meaning::Keyboard& k : m.keyboards)
+            for (const meaning::Key& key : k.keys)
+                if (key.tick == name) pitches.push_back(key.pitch);
+    }
     sound.play(music::oneByOne(pitches));
     return true;
 }
 
-bool playBeatGlyph(Sound& sound, const ui::PageWindow& window, const ui::Canvas& canvas, QPoint at)
-{
-    for (const Glyph& g : glyphs(canvas, window.resolution()))
-        if (g.area.adjusted(-2, -2, 2, 2).contains(at)) {
-            sound.playRhythm(music::rhythm({{g.value, g.rest}}, rhythmPitch));
-            return true;
-        }
-    return false;
-}
-
-bool playLessonPage(Sound& sound, ui::PageWindow& window, bool right);
-
 }  // namespace
 
-bool playOnPress(Sound& sound, ui::PageWindow& window, const ui::Canvas& canvas, QPoint at,
-                 Qt::KeyboardModifiers modifiers, const std::vector<Hotspot>& spots)
-{
-    if (window.instance() != "LessonBook") return false;
-    const int page = notebookPage(canvas);
-    if (page >= Major && page <= MinorSeventh) return playChordCaption(sound, canvas, at, spots);
-    if (page == Scale && (modifiers & Qt::ShiftModifier)) return playMarkedScale(sound, canvas, at, spots);
-    if (page == Beats) return playBeatGlyph(sound, window, canvas, at);
-    return false;
-}
-
-namespace {
-
-// From the keyboard, on a lesson page: Ctrl+H plays the page's first example
-// (left chord, the scale of keyboard 1, the chart's notes), Ctrl+Shift+H its
-// second (right chord, keyboard 2's scale, the chart's rests).
-bool playLessonPage(Sound& sound, ui::PageWindow& window, bool right)
-{
-    auto* tabs = window.findChild<ui::Notebook*>(QStringLiteral("LessonTabs"));
-    if (window.instance() != "LessonBook" || !tabs || tabs->currentIndex() < 0) return false;
-    const int page = tabs->currentIndex();
-    const ui::Canvas& canvas = *tabs->page(page);
-    const std::vector<Hotspot> spots = hotspots(window, canvas);
-    const int keyboard = right ? 1 : 0;
-    if (page >= Major && page <= MinorSeventh) {
-        std::vector<int> pitches;
-        for (const Hotspot* k : namedKeys(canvas, spots, keyboard)) pitches.push_back(k->pitch);
-        if (pitches.empty()) return false;
-        sound.play(music::brokenThenTogether(pitches));
-        return true;
-    }
-    if (page == Scale) {
-        const std::vector<const Hotspot*> marked = namedKeys(canvas, spots, keyboard);
-        return !marked.empty() && playMarkedScale(sound, canvas, marked.front()->rect.center(), spots);
-    }
-    if (page == Beats) {
-        std::vector<Glyph> row;
-        for (const Glyph& g : glyphs(canvas, window.resolution()))
-            if (g.rest == right) row.push_back(g);
-        // Left to right, as the chart reads.
-        std::sort(row.begin(), row.end(), [](const Glyph& a, const Glyph& b) { return a.head.x() < b.head.x(); });
-        std::vector<music::Beat> beats;
-        for (const Glyph& g : row) beats.push_back({g.value, g.rest});
-        if (beats.empty()) return false;
-        sound.playRhythm(music::rhythm(beats, rhythmPitch));
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-bool playFocused(Sound& sound, ui::PageWindow& window, QWidget* focus, bool right)
+bool playFocused(Sound& sound, const meaning::WindowMeaning& m, ui::PageWindow& window, QWidget* focus, bool right)
 {
     if (!focus || focus->window() != &window) return false;
-    if (window.instance() == "LessonBook") return playLessonPage(sound, window, right);
-    if (auto* field = qobject_cast<ui::EditField*>(focus))
-        return playChordField(sound, window, field, right) || (!right && playBeatField(sound, window, field)) ||
-               (!right && playWrittenChord(sound, window, field));
-    if (auto* box = qobject_cast<ui::TickBox*>(focus)) return playScaleRow(sound, window, box, right);
+    if (auto* field = qobject_cast<ui::EditField*>(focus); field && playField(sound, m, window, field, right)) return true;
+    if (auto* box = qobject_cast<ui::TickBox*>(focus); box && playTicks(sound, m, window, box, right)) return true;
+    return playShownExample(sound, m, window, right);
+}
+
+// ---------------------------------------------------------------- presses
+
+bool playOnPress(Sound& sound, const Spots& spots, QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    for (const ExampleSpot& e : spots.examples)
+        if (!e.withShift || (modifiers & Qt::ShiftModifier))
+            for (const QRect& r : e.pressed)
+                if (r.contains(at)) {
+                    playExample(sound, *e.example);
+                    return true;
+                }
+    // Where notes are lengths, not pitches (no head on the canvas has a
+    // pitch), a note or rest plays its length.
+    if (std::any_of(spots.hotspots.begin(), spots.hotspots.end(),
+                    [](const Hotspot& h) { return h.what == Hotspot::What::Head; }))
+        return false;
+    for (const GlyphSpot& g : spots.glyphs)
+        if (g.area.adjusted(-2, -2, 2, 2).contains(at)) {
+            sound.playRhythm(music::rhythm({g.beat}, rhythmPitch));
+            return true;
+        }
     return false;
 }
 

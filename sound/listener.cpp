@@ -19,9 +19,9 @@ Listener::~Listener()
     if (installed_ && qApp) qApp->removeEventFilter(this);
 }
 
-void Listener::attach(ui::PageWindow* window)
+void Listener::attach(ui::PageWindow* window, const meaning::Meanings& meanings)
 {
-    windows_.insert(window);
+    windows_[window] = &meanings;
     if (installed_) return;
     installed_ = true;
     // One filter for every window: it sees presses on canvases built later
@@ -40,21 +40,14 @@ ui::PageWindow* Listener::attachedWindowOf(QObject* o) const
     return top && windows_.count(top) ? top : nullptr;
 }
 
-const std::vector<Hotspot>& Listener::spotsOf(const ui::PageWindow& window, const ui::Canvas& canvas)
-{
-    // Recomputed if the canvas has grown since (content built later).
-    Cached& c = spots_[&canvas];
-    const std::size_t count = canvas.drawn().size();
-    if (c.drawnCount != count || (c.spots.empty() && count == 0)) c = {count, hotspots(window, canvas)};
-    return c.spots;
-}
-
 bool Listener::pressed(ui::PageWindow& window, ui::Canvas& canvas, QPoint at, Qt::KeyboardModifiers mods)
 {
-    const auto& spots = spotsOf(window, canvas);
+    // Read afresh at every press: what the window means changes with its
+    // sheets, and reading it is a short walk over one canvas's account.
+    const Spots spots = spotsOn(meaningOf(*windows_.at(&window), window), window, canvas);
     const QPoint content = at - canvas.contentShift();
-    if (playOnPress(sound_, window, canvas, content, mods, spots)) return true;
-    const Hotspot* hit = hotspotAt(spots, content);
+    if (playOnPress(sound_, spots, content, mods)) return true;
+    const Hotspot* hit = hotspotAt(spots.hotspots, content);
     if (!hit) return false;
     sound_.press(hit->pitch);
     return true;
@@ -103,7 +96,7 @@ bool Listener::eventFilter(QObject* watched, QEvent* event)
 
 bool Listener::hear(ui::PageWindow& window, QWidget* focus, bool right)
 {
-    return playFocused(sound_, window, focus, right);
+    return playFocused(sound_, meaningOf(*windows_.at(&window), window), window, focus, right);
 }
 
 }  // namespace sound

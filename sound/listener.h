@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+namespace meaning { class Meanings; }
 namespace ui { class Canvas; class PageWindow; }
 
 namespace sound {
@@ -22,20 +23,18 @@ class Listener : public QObject {
 public:
     explicit Listener(Sound& sound);
     ~Listener() override;
-    void attach(ui::PageWindow* window);
+    // Presses and keys in `window` sound from now on, by what `meanings` says it means.
+    void attach(ui::PageWindow* window, const meaning::Meanings& meanings);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ui::PageWindow* attachedWindowOf(QObject* o) const;
-    const std::vector<Hotspot>& spotsOf(const ui::PageWindow& window, const ui::Canvas& canvas);
     bool pressed(ui::PageWindow& window, ui::Canvas& canvas, QPoint at, Qt::KeyboardModifiers mods);
     bool hear(ui::PageWindow& window, QWidget* focus, bool right);
     Sound& sound_;
-    std::set<ui::PageWindow*> windows_;
-    struct Cached { std::size_t drawnCount; std::vector<Hotspot> spots; };
-    std::map<const ui::Canvas*, Cached> spots_;
+    std::map<ui::PageWindow*, const meaning::Meanings*> windows_;
     bool installed_ = false;
 };
 

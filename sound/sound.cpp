@@ -69,7 +69,7 @@ void Sound::reportStart()
     emit started();
 }
 
-void Sound::attach(ui::PageWindow* window) { listener_->attach(window); }
+void Sound::attach(ui::PageWindow* window, const meaning::Meanings& meanings) { listener_->attach(window, meanings); }
 
 void Sound::setMuted(bool muted)
 {

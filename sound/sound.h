@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+namespace meaning { class Meanings; }
 namespace ui { class PageWindow; }
 
 namespace sound {
@@ -32,8 +33,9 @@ public:
     void start(const std::string& soundFont = {}, bool offline = false);
     // The synthesizer itself, once started (for measuring what it plays).
     Synth* engine() const { return synth_.get(); }
-    // Presses, Ctrl+H and Ctrl+M in this window play and mute from now on.
-    void attach(ui::PageWindow* window);
+    // Presses, Ctrl+H and Ctrl+M in this window play and mute from now on,
+    // by what `meanings` says the window means (it must outlive the window).
+    void attach(ui::PageWindow* window, const meaning::Meanings& meanings);
 
     bool muted() const { return muted_; }
     void setMuted(bool muted);

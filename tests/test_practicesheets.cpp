@@ -382,7 +382,7 @@ private slots:
     // chords, after the worked example, and each is named by the Chords page's method.
     void chordWorkpageWritesTheDrawnChords()
     {
-        const auto bookChords = std::get<answers::ChordNotes>(workpages::chordWorkpagePlaces()[0].question).chords;
+        const auto bookChords = std::get<answers::ChordNotes>(workpages::chordWorkpageMeaning().places[0].question).chords;
         for (const std::uint64_t seed : seeds()) {
             const auto made = workpages::practiceSheet("ChordWorkpage", 1, seed);
             const auto drawn = practice::chordWorkpageChords(seed);

@@ -42,26 +42,26 @@ struct FoundKeyboard {
     std::vector<sound::Hotspot> keys;
 };
 
-std::vector<FoundKeyboard> keyboardsOf(ui::PageWindow* w)
+std::vector<FoundKeyboard> keyboardsOf(const app::WindowSet& set, ui::PageWindow* w)
 {
     std::vector<FoundKeyboard> out;
     for (ui::Canvas* c : canvases(w)) {
         std::map<int, std::vector<sound::Hotspot>> byKeyboard;
-        for (const sound::Hotspot& h : sound::hotspots(*w, *c))
+        for (const sound::Hotspot& h : sound::hotspots(set.meanings(), *w, *c))
             if (h.what == sound::Hotspot::What::Key) byKeyboard[h.keyboard].push_back(h);
         for (auto& [k, keys] : byKeyboard) out.push_back({c, keys});
     }
     return out;
 }
 
-std::vector<sound::Hotspot> headsOf(ui::PageWindow* w, int* circles = nullptr)
+std::vector<sound::Hotspot> headsOf(const app::WindowSet& set, ui::PageWindow* w, int* circles = nullptr)
 {
     std::vector<sound::Hotspot> out;
     int count = 0;
     for (ui::Canvas* c : canvases(w)) {
         for (const ui::Canvas::Drawn& d : c->drawn())
             if (d.element.kind == ui::Kind::Shape && d.element.form == ui::ShapeForm::Circle) ++count;
-        for (const sound::Hotspot& h : sound::hotspots(*w, *c))
+        for (const sound::Hotspot& h : sound::hotspots(set.meanings(), *w, *c))
             if (h.what == sound::Hotspot::What::Head) out.push_back(h);
     }
     if (circles) *circles = count;
@@ -153,7 +153,7 @@ void TestSound::keyboardsOnEveryWindow()
     QFETCH(int, keys);
     ui::PageWindow* w = windows_->window(instance.toStdString());
     QVERIFY(w);
-    const std::vector<FoundKeyboard> found = keyboardsOf(w);
+    const std::vector<FoundKeyboard> found = keyboardsOf(*windows_, w);
     QCOMPARE(int(found.size()), keyboards);
     int total = 0;
     for (const FoundKeyboard& kb : found) {
@@ -168,7 +168,7 @@ void TestSound::keyboardsOnEveryWindow()
             QVERIFY(d);
             QCOMPARE(d->element.fill == ui::black, music::isBlack(k.pitch % 12));
             // Pressing anywhere inside the key finds this key.
-            const std::vector<sound::Hotspot> all = sound::hotspots(*w, *kb.canvas);
+            const std::vector<sound::Hotspot> all = sound::hotspots(windows_->meanings(), *w, *kb.canvas);
             const sound::Hotspot* hit = sound::hotspotAt(all, k.rect.center());
             QVERIFY(hit);
             QCOMPARE(hit->pitch, k.pitch);
@@ -184,7 +184,7 @@ void TestSound::namesOnKeysAgreeWithPitches()
     int checked = 0;
     for (const auto& w : windows_->windows()) {
         for (ui::Canvas* c : canvases(w.get())) {
-            const auto spots = sound::hotspots(*w, *c);
+            const auto spots = sound::hotspots(windows_->meanings(), *w, *c);
             for (const ui::Canvas::Drawn& d : c->drawn()) {
                 if (d.element.kind != ui::Kind::Label) continue;
                 const auto key = music::keyNumber(d.element.caption);
@@ -223,7 +223,7 @@ void TestSound::headsOnStaffs()
     QFETCH(int, lowest);
     QFETCH(int, highest);
     int circles = 0;
-    const auto heads = headsOf(windows_->window(instance.toStdString()), &circles);
+    const auto heads = headsOf(*windows_, windows_->window(instance.toStdString()), &circles);
     // Every head drawn on these sheets sits on a staff and sounds.
     QVERIFY(!heads.empty());
     QCOMPARE(int(heads.size()), circles);
@@ -236,7 +236,7 @@ void TestSound::chordWorkpageChordsSoundAsWritten()
     // chord-finding rule is given; here: each sounding head is a white key
     // unless a "#" is written before it, and treble notes lie above bass notes.
     ui::PageWindow* w = windows_->window("ChordWorkpage");
-    const auto heads = headsOf(w);
+    const auto heads = headsOf(*windows_, w);
     int sharps = 0;
     for (const sound::Hotspot& h : heads) {
         const bool treble = h.rect.y() < 100 * w->resolution() / 96;
@@ -279,7 +279,7 @@ void TestSound::lessonHeadsSoundAsNamed()
     ui::Canvas* c = isPage ? book->findChild<ui::Notebook*>()->page(page) : book->findChild<ui::Canvas*>(canvas);
     QVERIFY(c);
     c->ensureContent();
-    const std::vector<sound::Hotspot> spots = sound::hotspots(*book, *c);
+    const std::vector<sound::Hotspot> spots = sound::hotspots(windows_->meanings(), *book, *c);
     const sound::Hotspot* hit = sound::hotspotAt(spots, head.center());
     QVERIFY2(hit && hit->what == sound::Hotspot::What::Head, "no sounding head there");
     QCOMPARE(hit->pitch, pitch);
@@ -295,7 +295,7 @@ void TestSound::pitchOfWhatIsPlayed_data()
     app::WindowSet windows(app::WindowSet::Start::Complete);
     // Every keyboard's first and last key, as pressed.
     for (const auto& w : windows.windows())
-        for (const FoundKeyboard& kb : keyboardsOf(w.get())) {
+        for (const FoundKeyboard& kb : keyboardsOf(windows, w.get())) {
             const QString name = QString::fromStdString(w->instance()) + QStringLiteral(" keyboard at %1,%2")
                                      .arg(kb.keys.front().rect.x()).arg(kb.keys.front().rect.y());
             for (const sound::Hotspot* k : {&kb.keys.front(), &kb.keys.back()})

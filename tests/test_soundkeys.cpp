@@ -44,10 +44,10 @@ ui::Canvas* pageCanvas(ui::PageWindow* w, int page)
     return nb ? nb->page(page) : nullptr;
 }
 
-std::vector<sound::Hotspot> keysOf(ui::PageWindow* w, ui::Canvas* c, int keyboard)
+std::vector<sound::Hotspot> keysOf(const app::WindowSet& set, ui::PageWindow* w, ui::Canvas* c, int keyboard)
 {
     std::vector<sound::Hotspot> keys;
-    for (const sound::Hotspot& h : sound::hotspots(*w, *c))
+    for (const sound::Hotspot& h : sound::hotspots(set.meanings(), *w, *c))
         if (h.what == sound::Hotspot::What::Key && h.keyboard == keyboard) keys.push_back(h);
     return keys;
 }
@@ -94,7 +94,7 @@ void TestSoundKeys::initTestCase()
 {
     windows_ = std::make_unique<app::WindowSet>(app::WindowSet::Start::Complete);
     sound_ = new sound::Sound(windows_->lessonBook());
-    for (const auto& w : windows_->windows()) sound_->attach(w.get());
+    for (const auto& w : windows_->windows()) sound_->attach(w.get(), windows_->meanings());
     sound_->start(timGM6mb, true);
     QVERIFY(sound_->ready());
 }
@@ -152,7 +152,7 @@ void TestSoundKeys::pressingAKeySoundsIt()
         show(w, page);
         canvas = pageCanvas(w, page);
     }
-    const std::vector<sound::Hotspot> keys = keysOf(w, canvas, keyboard);
+    const std::vector<sound::Hotspot> keys = keysOf(*windows_, w, canvas, keyboard);
     QVERIFY(key < int(keys.size()));
     // A press on a free part of the key: its lower end, below any box or name.
     const QRect r = keys[std::size_t(key)].rect;

@@ -1,18 +1,23 @@
-// Corvalle Lyrabel — the answer places of every worksheet window, by instance name.
+// Corvalle Lyrabel — what every worksheet window means, by instance name.
 #include "workpages/answerplaces.h"
 
 namespace workpages {
 
+meaning::WindowMeaning meaningOf(std::string_view instance)
+{
+    if (instance == "sbbs") return sbbsMeaning();
+    if (instance == "btb") return btbMeaning();
+    if (instance == "bsb") return bsbMeaning();
+    if (instance == "nsawp") return nsawpMeaning();
+    if (instance == "kw") return kwMeaning();
+    if (instance == "ChordWorkpage") return chordWorkpageMeaning();
+    if (instance == "ssc") return sscMeaning();
+    return chordSheetMeaning(instance);
+}
+
 AnswerPlaces answerPlacesOf(std::string_view instance)
 {
-    if (instance == "sbbs") return sbbsPlaces();
-    if (instance == "btb") return btbPlaces();
-    if (instance == "bsb") return bsbPlaces();
-    if (instance == "nsawp") return nsawpPlaces();
-    if (instance == "kw") return kwPlaces();
-    if (instance == "ChordWorkpage") return chordWorkpagePlaces();
-    if (instance == "ssc") return sscPlaces();
-    return chordSheetPlaces(instance);
+    return meaningOf(instance).places;
 }
 
 }  // namespace workpages

@@ -1,9 +1,10 @@
-// Corvalle Lyrabel — what each answer place of a worksheet asks, in the terms
-// of the music rules. Each window family states its places in its own file,
-// derived from the same data its page is drawn from.
+// Corvalle Lyrabel — what each worksheet window means: its keys, staffs, heads,
+// glyphs and what each answer place asks, in the terms of the music rules.
+// Each window family states it in its own file, derived from the same data
+// its page is drawn from.
 #pragma once
 
-#include "diagrams/answers.h"
+#include "diagrams/meaning.h"
 
 #include <string>
 #include <string_view>
@@ -12,25 +13,24 @@
 namespace workpages {
 
 // One answer place: an edit field, or the tick boxes of one exercise.
-struct AnswerPlace {
-    int sheet = 1;                      // 1-based; 1 on a window without sheets
-    std::vector<std::string> elements;  // element names: one field, or the exercise's boxes left to right
-    answers::Question question;
-};
-using AnswerPlaces = std::vector<AnswerPlace>;
+using AnswerPlace = meaning::AnswerPlace;
+using AnswerPlaces = meaning::AnswerPlaces;
 
-// Every answer place of the worksheet window with this instance name
-// ("sbbs", "mcmc", ...), sheet by sheet in Tab order; empty for other windows.
+// What the worksheet window with this instance name ("sbbs", "mcmc", ...)
+// means, as the book has it; empty for other windows.
+meaning::WindowMeaning meaningOf(std::string_view instance);
+
+// Its answer places, sheet by sheet in Tab order.
 AnswerPlaces answerPlacesOf(std::string_view instance);
 
 // One per window family, beside its page.
-AnswerPlaces sbbsPlaces();
-AnswerPlaces btbPlaces();
-AnswerPlaces bsbPlaces();
-AnswerPlaces nsawpPlaces();
-AnswerPlaces kwPlaces();
-AnswerPlaces chordSheetPlaces(std::string_view instance);  // mcmc, minorcw, sthcw, msthcw, misthcw
-AnswerPlaces chordWorkpagePlaces();
-AnswerPlaces sscPlaces();
+meaning::WindowMeaning sbbsMeaning();
+meaning::WindowMeaning btbMeaning();
+meaning::WindowMeaning bsbMeaning();
+meaning::WindowMeaning nsawpMeaning();
+meaning::WindowMeaning kwMeaning();
+meaning::WindowMeaning chordSheetMeaning(std::string_view instance);  // mcmc, minorcw, sthcw, msthcw, misthcw
+meaning::WindowMeaning chordWorkpageMeaning();
+meaning::WindowMeaning sscMeaning();
 
 }  // namespace workpages

@@ -301,16 +301,25 @@ WindowDef window(const Sheets& content)
     return def;
 }
 
-// Every field asks the beats of its note under its sheet's time signature.
-AnswerPlaces places(const Sheets& content)
+std::string fieldName(std::size_t sheetIndex, std::size_t note)
 {
-    AnswerPlaces out;
+    return "s" + std::to_string(sheetIndex + 1) + "answer" + std::to_string(note + 1);
+}
+
+// Every note's value and the field that asks its beats under its sheet's
+// time signature. The staffs have no clef: their notes are lengths, not pitches.
+meaning::WindowMeaning meaningOf(const Sheets& content)
+{
+    meaning::WindowMeaning m;
     for (std::size_t s = 0; s < content.size(); ++s)
-        for (std::size_t i = 0; i < content[s].notes.size(); ++i)
-            out.push_back({static_cast<int>(s) + 1,
-                           {"s" + std::to_string(s + 1) + "answer" + std::to_string(i + 1)},
-                           answers::Beats{content[s].notes[i].value, content[s].top, content[s].bottom}});
-    return out;
+        for (std::size_t i = 0; i < content[s].notes.size(); ++i) {
+            const Note& n = content[s].notes[i];
+            m.glyphs.push_back({meaning::onPage(static_cast<int>(s)), meaning::boxAround(noteGlyph(n)), n.head,
+                                {n.value}, fieldName(s, i)});
+            m.places.push_back({static_cast<int>(s) + 1, {fieldName(s, i)},
+                                answers::Beats{n.value, content[s].top, content[s].bottom}});
+        }
+    return m;
 }
 
 // ------------------------------------------------------------ practice sheets
@@ -493,18 +502,14 @@ Sheets practiceContent(int sheetIndex, std::uint64_t seed)
 
 WindowDef Tsbbs() { return window(sheets); }
 
-AnswerPlaces sbbsPlaces() { return places(sheets); }
+meaning::WindowMeaning sbbsMeaning() { return meaningOf(sheets); }
 
 PracticeSheet beatPractice(std::string_view, int sheet, std::uint64_t seed)
 {
     if (sheet < 1 || sheet > static_cast<int>(sheets.size()))
-        return {window(sheets), {}};
+        return {window(sheets), meaningOf(sheets)};
     const Sheets content = practiceContent(sheet - 1, seed);
-    AnswerPlaces own;
-    for (AnswerPlace& p : places(content))
-        if (p.sheet == sheet)
-            own.push_back(std::move(p));
-    return {window(content), std::move(own)};
+    return {window(content), meaningOf(content)};
 }
 
 }  // namespace workpages

@@ -189,74 +189,90 @@ WindowDef chordWorkpageWindow(Heads heads)
     return def;
 }
 
-// The chords as drawn: the heads read on the staff they stand on (top box
-// treble, bottom box bass), a "#" raising the head to its left whose centre it
-// covers, heads in one column making one chord; treble heads first, each staff
-// top to bottom.
-std::vector<std::vector<answers::WrittenNote>> chordsAsDrawn(const WindowDef& def)
+// The heads as drawn, read on the staff they stand on (top box treble,
+// bottom box bass), a "#" raising the head to its left whose centre it covers.
+struct WrittenHead {
+    Rect box;
+    double centre;
+    answers::WrittenNote note;
+};
+
+std::vector<WrittenHead> headsAsDrawn(const WindowDef& def)
 {
-    struct Head {
-        int x;
-        double centre;
-        answers::WrittenNote note;
-    };
-    std::vector<Head> heads;
+    std::vector<WrittenHead> heads;
     for (const Element& e : def.elements) {
         if (e.kind != Kind::Shape || e.form != ShapeForm::Circle) continue;
         const double centre = diagrams::headCentreY(e.box);
         const int treble = diagrams::hatchedStaffPosition(diagrams::chordWorkpageTrebleStaff, centre);
         const int bass = diagrams::hatchedStaffPosition(diagrams::chordWorkpageBassStaff, centre);
-        if (treble >= 0) heads.push_back({e.box.x, centre, {music::Clef::Treble, treble, false}});
-        else if (bass >= 0) heads.push_back({e.box.x, centre, {music::Clef::Bass, bass, false}});
+        if (treble >= 0) heads.push_back({e.box, centre, {music::Clef::Treble, treble, false}});
+        else if (bass >= 0) heads.push_back({e.box, centre, {music::Clef::Bass, bass, false}});
     }
     for (const Element& e : def.elements) {
         if (e.kind != Kind::Label || e.caption != "#") continue;
-        Head* raised = nullptr;
-        for (Head& h : heads)
-            if (e.box.x >= h.x + 9 && e.box.x <= h.x + 9 + 6 && h.centre >= e.box.y && h.centre <= e.box.y + sharpHeight - 1 &&
+        WrittenHead* raised = nullptr;
+        for (WrittenHead& h : heads)
+            if (e.box.x >= h.box.x + 9 && e.box.x <= h.box.x + 9 + 6 && h.centre >= e.box.y &&
+                h.centre <= e.box.y + sharpHeight - 1 &&
                 (!raised || std::abs(h.centre - (e.box.y + sharpHeight / 2.0)) < std::abs(raised->centre - (e.box.y + sharpHeight / 2.0))))
                 raised = &h;
         if (raised) raised->note.sharp = true;
     }
-    std::stable_sort(heads.begin(), heads.end(), [](const Head& a, const Head& b) { return a.x < b.x; });
-    std::vector<std::vector<Head>> columns;
-    for (const Head& h : heads) {
-        if (columns.empty() || h.x - columns.back().front().x > sharpWidth * 2) columns.emplace_back();
+    return heads;
+}
+
+// The chords as drawn: heads in one column make one chord; treble heads
+// first, each staff top to bottom.
+std::vector<std::vector<answers::WrittenNote>> chordsAsDrawn(std::vector<WrittenHead> heads)
+{
+    std::stable_sort(heads.begin(), heads.end(), [](const WrittenHead& a, const WrittenHead& b) { return a.box.x < b.box.x; });
+    std::vector<std::vector<WrittenHead>> columns;
+    for (const WrittenHead& h : heads) {
+        if (columns.empty() || h.box.x - columns.back().front().box.x > sharpWidth * 2) columns.emplace_back();
         columns.back().push_back(h);
     }
     std::vector<std::vector<answers::WrittenNote>> chords;
-    for (std::vector<Head>& column : columns) {
-        std::stable_sort(column.begin(), column.end(), [](const Head& a, const Head& b) {
+    for (std::vector<WrittenHead>& column : columns) {
+        std::stable_sort(column.begin(), column.end(), [](const WrittenHead& a, const WrittenHead& b) {
             if (a.note.clef != b.note.clef) return a.note.clef == music::Clef::Treble;
             return a.centre < b.centre;
         });
         chords.emplace_back();
-        for (const Head& h : column) chords.back().push_back(h.note);
+        for (const WrittenHead& h : column) chords.back().push_back(h.note);
     }
     return chords;
 }
 
-// The notes field asks the notes of every chord; the answers field their names.
-AnswerPlaces placesOf(const WindowDef& def)
+// The keyboard, both staffs with every head on them, and the two fields: the
+// notes field asks the notes of every chord, the answers field their names.
+meaning::WindowMeaning meaningOf(const WindowDef& def)
 {
-    const auto chords = chordsAsDrawn(def);
-    return {
+    meaning::WindowMeaning m;
+    m.keyboards.push_back(diagrams::Keyboard(diagrams::chordWorkpageKeyboard()).meaning(meaning::onWindow()));
+    const int treble = meaning::addStaff(m, meaning::onWindow(), diagrams::chordWorkpageTrebleStaff, music::Clef::Treble);
+    const int bass = meaning::addStaff(m, meaning::onWindow(), diagrams::chordWorkpageBassStaff, music::Clef::Bass);
+    const std::vector<WrittenHead> heads = headsAsDrawn(def);
+    for (const WrittenHead& h : heads)
+        meaning::addHead(m, h.note.clef == music::Clef::Treble ? treble : bass, h.box, h.note.position, h.note.sharp);
+    const auto chords = chordsAsDrawn(heads);
+    m.places = {
         {1, {"notesField"},   answers::ChordNotes{chords}},
         {1, {"answersField"}, answers::ChordNames{chords}},
     };
+    return m;
 }
 
 }  // namespace
 
 WindowDef TChordWorkpage() { return chordWorkpageWindow(bookHeads()); }
 
-AnswerPlaces chordWorkpagePlaces() { return placesOf(TChordWorkpage()); }
+meaning::WindowMeaning chordWorkpageMeaning() { return meaningOf(TChordWorkpage()); }
 
 PracticeSheet chordWorkpagePractice(std::string_view, int, std::uint64_t seed)
 {
     WindowDef def = chordWorkpageWindow(practiceHeads(practice::chordWorkpageChords(seed)));
-    AnswerPlaces places = placesOf(def);
-    return {std::move(def), std::move(places)};
+    meaning::WindowMeaning m = meaningOf(def);
+    return {std::move(def), std::move(m)};
 }
 
 }  // namespace workpages

@@ -221,6 +221,15 @@ AnswerPlaces placesOf(const ChordSheet& sheet, const Asked& asked)
     return places;
 }
 
+// The keyboard's keys, and what every field asks.
+meaning::WindowMeaning meaningOf(const ChordSheet& sheet, const Asked& asked)
+{
+    meaning::WindowMeaning m;
+    m.keyboards.push_back(diagrams::Keyboard(diagrams::chordWorkpagesKeyboard()).meaning(meaning::onWindow()));
+    m.places = placesOf(sheet, asked);
+    return m;
+}
+
 const ChordSheet* sheetOf(std::string_view instance)
 {
     for (const ChordSheet& sheet : sheets)
@@ -230,10 +239,10 @@ const ChordSheet* sheetOf(std::string_view instance)
 
 }  // namespace
 
-AnswerPlaces chordSheetPlaces(std::string_view instance)
+meaning::WindowMeaning chordSheetMeaning(std::string_view instance)
 {
     const ChordSheet* sheet = sheetOf(instance);
-    return sheet ? placesOf(*sheet, bookAsked(sheet->answers)) : AnswerPlaces{};
+    return sheet ? meaningOf(*sheet, bookAsked(sheet->answers)) : meaning::WindowMeaning{};
 }
 
 WindowDef Tmcmc()    { return chordSheet(sheets[Major], bookAsked(Major)); }
@@ -247,7 +256,7 @@ PracticeSheet chordSheetPractice(std::string_view instance, int sheet, std::uint
 {
     const ChordSheet* window = sheetOf(instance);
     if (!window) throw std::invalid_argument("no chord worksheet " + std::string(instance));
-    if (sheet != 1) return {chordSheet(*window, bookAsked(window->answers)), {}};
+    if (sheet != 1) return {chordSheet(*window, bookAsked(window->answers)), meaningOf(*window, bookAsked(window->answers))};
     const practice::ChordQuestions drawn = practice::chordQuestions(seed);
     Asked asked;
     for (const auto& [from, to] : {std::pair{&drawn.left, &asked.left}, std::pair{&drawn.right, &asked.right}})
@@ -255,7 +264,7 @@ PracticeSheet chordSheetPractice(std::string_view instance, int sheet, std::uint
             to->chords[i] = (*from)[i];
             to->answers[i] = answers::rightAnswer(answers::ChordKeys{(*from)[i], kinds[window->answers]});
         }
-    return {chordSheet(*window, asked), placesOf(*window, asked)};
+    return {chordSheet(*window, asked), meaningOf(*window, asked)};
 }
 
 }  // namespace workpages

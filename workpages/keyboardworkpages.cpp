@@ -294,25 +294,33 @@ WindowDef keyboardWindow(const std::array<Sheet, 5>& all)
     return def;
 }
 
+// Both keyboards of every sheet, and what every box asks.
+meaning::WindowMeaning meaningOf(const std::array<Sheet, 5>& all)
+{
+    meaning::WindowMeaning m;
+    for (int number = 1; number <= 5; ++number) {
+        for (const bool lower : {false, true})
+            m.keyboards.push_back(diagrams::Keyboard(diagrams::keyboardWorkpageSheet(number, lower))
+                                      .meaning(meaning::onPage(number - 1)));
+        for (AnswerPlace& p : placesOf(number, all[static_cast<std::size_t>(number - 1)]))
+            m.places.push_back(std::move(p));
+    }
+    return m;
+}
+
 }  // namespace
 
-AnswerPlaces kwPlaces()
-{
-    AnswerPlaces places;
-    for (int number = 1; number <= 5; ++number)
-        for (AnswerPlace& p : placesOf(number, sheets[static_cast<std::size_t>(number - 1)])) places.push_back(std::move(p));
-    return places;
-}
+meaning::WindowMeaning kwMeaning() { return meaningOf(sheets); }
 
 WindowDef Tkw() { return keyboardWindow(sheets); }
 
 // New keys given and asked on one sheet, each item where the book's sheet puts its like.
 PracticeSheet keyboardPractice(std::string_view, int sheet, std::uint64_t seed)
 {
-    if (sheet < 1 || sheet > 5) return {Tkw(), {}};
+    if (sheet < 1 || sheet > 5) return {Tkw(), kwMeaning()};
     std::array<Sheet, 5> all = sheets;
     all[static_cast<std::size_t>(sheet - 1)] = practiceSheet(practice::keyboardSheet(sheet, seed));
-    return {keyboardWindow(all), placesOf(sheet, all[static_cast<std::size_t>(sheet - 1)])};
+    return {keyboardWindow(all), meaningOf(all)};
 }
 
 }  // namespace workpages

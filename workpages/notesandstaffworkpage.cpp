@@ -237,6 +237,32 @@ AnswerPlaces placesOf(const Pictures& p)
     };
 }
 
+// Every picture's two staffs and every head on them, each voice read as its
+// field reads it (sharp included), and the window's answer places.
+meaning::WindowMeaning meaningOf(const Pictures& pictures, AnswerPlaces places)
+{
+    meaning::WindowMeaning m;
+    for (const Picture* p : {&pictures.a1, &pictures.b1, &pictures.a2, &pictures.b2}) {
+        for (const bool treble : {true, false}) {
+            const Clef clef = treble ? Clef::Treble : Clef::Bass;
+            const int staff = meaning::addStaff(m, meaning::onWindow(), diagrams::grandStaffLines(clef, p->box.x, p->box.y, p->box.w), clef);
+            const std::vector<answers::WrittenNote> upper = voice(*p, treble, true), lower = voice(*p, treble, false);
+            for (std::size_t i = 0; i < p->chords.size(); ++i) {
+                const Chord& c = p->chords[i];
+                const Elements glyph = pairGlyph(clef, treble ? c.trebleX : c.bassX, c.value, treble ? c.treble : c.bass,
+                                                 p->box.y);
+                // The glyph draws the upper voice's head first, then the lower's.
+                for (const auto& [n, head] : {std::pair{upper[i], glyph[0].box}, std::pair{lower[i], glyph[1].box}}) {
+                    meaning::addHead(m, staff, head, n.position, n.sharp);
+                    m.glyphs.push_back({meaning::onWindow(), meaning::boxAround(glyph), head, {c.value}, {}});
+                }
+            }
+        }
+    }
+    m.places = std::move(places);
+    return m;
+}
+
 // The key's two lines, the second half of each starting where the book's does.
 std::vector<std::string> keyLines(const AnswerPlaces& places)
 {
@@ -330,13 +356,18 @@ WindowDef Tnsawp()
     });
 }
 
-AnswerPlaces nsawpPlaces() { return placesOf(picturesOf(bookExcerpts())); }
+meaning::WindowMeaning nsawpMeaning()
+{
+    const Pictures pictures = picturesOf(bookExcerpts());
+    return meaningOf(pictures, placesOf(pictures));
+}
 
 PracticeSheet notesAndStaffPractice(std::string_view, int, std::uint64_t seed)
 {
     const Pictures pictures = picturesOf(practiceExcerpts(practice::notesAndStaffSheet(seed)));
     AnswerPlaces places = placesOf(pictures);
-    return {nsawpWindow(pictures, keyLines(places)), std::move(places)};
+    std::vector<std::string> key = keyLines(places);
+    return {nsawpWindow(pictures, std::move(key)), meaningOf(pictures, std::move(places))};
 }
 
 }  // namespace workpages

@@ -67,6 +67,7 @@ std::optional<PracticeSheet> practiceSheet(std::string_view instance, int sheet,
     PracticeSheet made = make(instance, sheet, seed);
     if (sheet > sheetCount(made.window))
         return std::nullopt;
+    made.places = made.meaning.placesOf(sheet);
     return made;
 }
 

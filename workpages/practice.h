@@ -6,8 +6,9 @@
 // A family's page function takes its content: the family's own table by
 // default (the book's sheets, byte for byte as before), or a table a
 // generator in diagrams/practice/ made for a seed. Layout, fonts, colours,
-// accessible names and answer places are all derived from that content by
-// the same code, so a practice sheet is laid out exactly like the book's.
+// accessible names and what the sheet means (keys, heads, glyphs, answer
+// places) are all derived from that content by the same code, so a practice
+// sheet is laid out, sounds and is checked exactly like the book's.
 //
 // The family then offers one function of the `Maker` shape below, declared
 // here under "Families", and adds one row to the table in practice.cpp:
@@ -16,9 +17,9 @@
 //
 // Given a window instance, a sheet (1-based) and a seed, it returns the
 // whole window as the book has it with that one sheet's content replaced
-// (every other sheet, the notebook, the "Print" button as designed) and the
-// answer places of the replaced sheet only. A window without sheets has one
-// sheet, sheet 1, and its practice window replaces the window's exercises.
+// (every other sheet, the notebook, the "Print" button as designed) and what
+// that whole window means (diagrams/meaning.h). A window without sheets has
+// one sheet, sheet 1, and its practice window replaces the window's exercises.
 // The same (instance, sheet, seed) must give the same elements on every
 // machine: generators draw only from practice::Random.
 #pragma once
@@ -34,8 +35,9 @@
 namespace workpages {
 
 struct PracticeSheet {
-    ui::WindowDef window;  // the book's window with sheet `sheet` replaced
-    AnswerPlaces places;   // the places of sheet `sheet`, in Tab order
+    ui::WindowDef window;            // the book's window with sheet `sheet` replaced
+    meaning::WindowMeaning meaning;  // what that window means, every sheet
+    AnswerPlaces places;             // the replaced sheet's, in Tab order (set by practiceSheet())
 };
 
 // A family's practice sheet maker. A generator that cannot meet its sheet's

@@ -106,6 +106,11 @@ std::string spokenBox(int sheet, const StartingKey& start, const diagrams::Key& 
            std::to_string(sheet);
 }
 
+std::string tickName(int sheet, int row, const diagrams::Key& key)
+{
+    return "sheet" + std::to_string(sheet) + "row" + std::to_string(row) + "key" + std::to_string(key.index);
+}
+
 // Per row: starting key, keyboard, a tick box on each key from left to right,
 // which is also the Tab order.
 Elements sheetElements(int sheet, const SheetExercises& rows) {
@@ -118,9 +123,7 @@ Elements sheetElements(int sheet, const SheetExercises& rows) {
         e.push_back(label(start.x, start.y, start.name).font(sheetText).bg(white));
         e += keyboard.elements();
         for (const diagrams::Key& key : keyboard.keys())
-            e.push_back(diagrams::tickBox(key).named("sheet" + std::to_string(sheet) + "row" + std::to_string(row) +
-                                                     "key" + std::to_string(key.index))
-                            .says(spokenBox(sheet, start, key)));
+            e.push_back(diagrams::tickBox(key).named(tickName(sheet, row, key)).says(spokenBox(sheet, start, key)));
     }
     std::vector<Element*> boxes;
     for (Element& el : e)
@@ -141,8 +144,7 @@ AnswerPlaces placesOf(int sheet, const SheetExercises& rows)
             AnswerPlace place{sheet, {}, answers::ScaleTicks{rows[static_cast<std::size_t>(row)].name, {}}};
             auto& ticks = std::get<answers::ScaleTicks>(place.question);
             for (const diagrams::Key& key : keyboard.keys()) {
-                place.elements.push_back("sheet" + std::to_string(sheet) + "row" + std::to_string(row) + "key" +
-                                         std::to_string(key.index));
+                place.elements.push_back(tickName(sheet, row, key));
                 ticks.boxKeys.push_back(key.number);
             }
             places.push_back(std::move(place));
@@ -162,26 +164,38 @@ WindowDef scaleWindow(const std::array<SheetExercises, 3>& sheets)
     return def;
 }
 
+// Every row's keyboard with the tick box on each key, and what every row asks.
+meaning::WindowMeaning meaningOf(const std::array<SheetExercises, 3>& sheets)
+{
+    meaning::WindowMeaning m;
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        for (int row = 0; row < 3; ++row) {
+            const diagrams::Keyboard keyboard(diagrams::scaleWorkpageRow(row));
+            std::vector<std::string> ticks;
+            for (const diagrams::Key& key : keyboard.keys())
+                ticks.push_back(tickName(sheet, row, key));
+            m.keyboards.push_back(keyboard.meaning(meaning::onPage(sheet - 1), ticks));
+        }
+        for (AnswerPlace& p : placesOf(sheet, sheets[static_cast<std::size_t>(sheet - 1)]))
+            m.places.push_back(std::move(p));
+    }
+    return m;
+}
+
 }  // namespace
 
-AnswerPlaces sscPlaces()
-{
-    AnswerPlaces places;
-    for (int sheet = 1; sheet <= 3; ++sheet)
-        for (AnswerPlace& p : placesOf(sheet, exercises[static_cast<std::size_t>(sheet - 1)])) places.push_back(std::move(p));
-    return places;
-}
+meaning::WindowMeaning sscMeaning() { return meaningOf(exercises); }
 
 WindowDef Tssc() { return scaleWindow(exercises); }
 
 // A sheet of new starting keys; the other two sheets as the book has them.
 PracticeSheet scalePractice(std::string_view, int sheet, std::uint64_t seed)
 {
-    if (sheet < 1 || sheet > 3) return {Tssc(), {}};
+    if (sheet < 1 || sheet > 3) return {Tssc(), sscMeaning()};
     const practice::ScaleSheet drawn = practice::scaleSheet(seed);
     std::array<SheetExercises, 3> sheets = exercises;
     sheets[static_cast<std::size_t>(sheet - 1)] = practiceExercises(drawn);
-    return {scaleWindow(sheets), placesOf(sheet, sheets[static_cast<std::size_t>(sheet - 1)])};
+    return {scaleWindow(sheets), meaningOf(sheets)};
 }
 
 }  // namespace workpages

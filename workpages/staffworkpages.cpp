@@ -344,16 +344,43 @@ WindowDef window(const Window& w, const Content& content)
 // Every field asks the letter of its note's staff position, read in the window's clef.
 music::Clef clefOf(const Window& w) { return w.side == TrebleSide ? music::Clef::Treble : music::Clef::Bass; }
 
+std::string fieldName(std::size_t sheetIndex, std::size_t note)
+{
+    return "s" + std::to_string(sheetIndex + 1) + "answer" + std::to_string(note + 1);
+}
+
 AnswerPlaces places(const Window& w, const std::array<Sheet, 3>& content)
 {
     const music::Clef clef = clefOf(w);
     AnswerPlaces out;
     for (std::size_t s = 0; s < content.size(); ++s)
         for (std::size_t i = 0; i < content[s].notes.size(); ++i)
-            out.push_back({static_cast<int>(s) + 1,
-                           {"s" + std::to_string(s + 1) + "answer" + std::to_string(i + 1)},
+            out.push_back({static_cast<int>(s) + 1, {fieldName(s, i)},
                            answers::StaffLetter{clef, content[s].notes[i].position}});
     return out;
+}
+
+// What the sheets mean: every staff in the window's clef, every note's head
+// and value, and the field beside it, drawn from the same rows as the page.
+meaning::WindowMeaning meaningOf(const Window& w, const Content& content)
+{
+    meaning::WindowMeaning m;
+    for (std::size_t s = 0; s < content.sheets.size(); ++s) {
+        const Sheet& sheet = content.sheets[s];
+        const meaning::Surface on = meaning::onPage(static_cast<int>(s));
+        std::array<int, 3> staffOf{};
+        for (std::size_t i = 0; i < sheet.staffs.size(); ++i)
+            staffOf[i] = meaning::addStaff(m, on, meaning::boxAround(staffBars(sheet.staffs[i], w.side)), clefOf(w));
+        for (std::size_t i = 0; i < sheet.notes.size(); ++i) {
+            const Note& n = sheet.notes[i];
+            const int top = sheet.staffs[static_cast<std::size_t>(n.staff - 1)].tops[w.side][0];
+            const Elements glyph = noteGlyph(sheet, n, n.headX[w.side], diagrams::barStaffY(top, n.position));
+            meaning::addHead(m, staffOf[static_cast<std::size_t>(n.staff - 1)], glyph.front().box, n.position);
+            m.glyphs.push_back({on, meaning::boxAround(glyph), glyph.front().box, {n.value}, fieldName(s, i)});
+        }
+    }
+    m.places = places(w, content.sheets);
+    return m;
 }
 
 // ------------------------------------------------------------ practice sheets
@@ -472,8 +499,8 @@ Content practiceContent(const Window& w, int sheetIndex, std::uint64_t seed)
 
 }  // namespace
 
-AnswerPlaces btbPlaces() { return places(trebleWindow, sheets); }
-AnswerPlaces bsbPlaces() { return places(bassWindow, sheets); }
+meaning::WindowMeaning btbMeaning() { return meaningOf(trebleWindow, bookContent(trebleWindow)); }
+meaning::WindowMeaning bsbMeaning() { return meaningOf(bassWindow, bookContent(bassWindow)); }
 
 WindowDef Tbtb() { return window(trebleWindow, bookContent(trebleWindow)); }
 WindowDef Tbsb() { return window(bassWindow, bookContent(bassWindow)); }
@@ -482,14 +509,9 @@ PracticeSheet staffPractice(std::string_view instance, int sheet, std::uint64_t 
 {
     const Window& w = instance == bassWindow.instance ? bassWindow : trebleWindow;
     if (sheet < 1 || sheet > static_cast<int>(sheets.size()))
-        return {window(w, bookContent(w)), {}};
+        return {window(w, bookContent(w)), meaningOf(w, bookContent(w))};
     const Content content = practiceContent(w, sheet - 1, seed);
-    AnswerPlaces all = places(w, content.sheets);
-    AnswerPlaces own;
-    for (AnswerPlace& p : all)
-        if (p.sheet == sheet)
-            own.push_back(std::move(p));
-    return {window(w, content), std::move(own)};
+    return {window(w, content), meaningOf(w, content)};
 }
 
 }  // namespace workpages
