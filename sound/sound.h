@@ -60,11 +60,12 @@ signals:
     void started();
 
 private:
+    struct Handoff;
     void reportStart();
     void adoptLoaded();
     std::unique_ptr<Synth> synth_;      // once loaded; used on the GUI thread only
-    std::unique_ptr<Synth> loaded_;     // handed over by the loading thread
     std::string whyNoModule_;
+    std::shared_ptr<Handoff> handoff_;  // what the loading thread hands over
     std::thread loader_;
     std::unique_ptr<Listener> listener_;
     bool muted_ = false;
