@@ -178,6 +178,16 @@ void giveBackFreedMemory()
 #endif
 }
 
+// Heap in use, in MiB, for the debug log (bench/soundmemory.sh reads it).
+double heapInUse()
+{
+#if defined(__GLIBC__)
+    return double(mallinfo2().uordblks) / (1 << 20);
+#else
+    return 0;
+#endif
+}
+
 // The keeper: makes the driver again when a note finds it lost, off the GUI
 // thread (connecting to a server that does not answer takes as long as the
 // server), and deletes it at the end.
@@ -309,6 +319,8 @@ void FluidSynthEngine::start()
     fluid_settings_setint(p.settings, "audio.periods", 2);
     fluid_settings_setint(p.settings, "audio.pulseaudio.adjust-latency", 0);
     fluid_settings_setstr(p.settings, "audio.pulseaudio.media-role", "music");
+    const bool measuring = lcFluid().isDebugEnabled();
+    const double heapAtFirst = measuring ? heapInUse() : 0;
     p.synth = new_fluid_synth(p.settings);
     if (!p.synth) return fail(State::NoSoundFont);
     // Everything that hooks into the synth is made before the audio thread
@@ -323,11 +335,15 @@ void FluidSynthEngine::start()
         makeDriver(*shared_);
         if (!p.driver) return fail(State::NoDevice);
     }
+    const double heapBeforeFont = measuring ? heapInUse() : 0;
     p.font = soundFont_.empty() ? FLUID_FAILED : fluid_synth_sfload(p.synth, soundFont_.c_str(), 1);
     if (p.font == FLUID_FAILED) return fail(State::NoSoundFont);
     for (int channel : {pressChannel, timedChannel})
         fluid_synth_program_select(p.synth, channel, p.font, 0, pianoProgram);
     giveBackFreedMemory();
+    if (measuring)
+        qCDebug(lcFluid, "heap: synthesizer at %d voices with its driver %.2f MiB, SoundFont %.2f MiB", polyphony,
+                heapBeforeFont - heapAtFirst, heapInUse() - heapBeforeFont);
     if (output_ == Output::Live) keeper_ = std::thread(keepDriver, shared_);
     state_.store(State::Ready, std::memory_order_release);
 }
