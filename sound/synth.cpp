@@ -1,6 +1,8 @@
 // Corvalle Lyrabel — the synthesizer: one owner of everything FluidSynth.
 #include "sound/synth.h"
 
+#include "sound/bookfont.h"
+
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
@@ -323,6 +325,8 @@ void FluidSynthEngine::start()
     const double heapAtFirst = measuring ? heapInUse() : 0;
     p.synth = new_fluid_synth(p.settings);
     if (!p.synth) return fail(State::NoSoundFont);
+    // Tried before FluidSynth's own loader: the SoundFont holds only the book's presets.
+    if (fluid_sfloader_t* loader = newBookFontLoader(p.settings)) fluid_synth_add_sfloader(p.synth, loader);
     // Everything that hooks into the synth is made before the audio thread
     // runs it: timed by the synth's sample clock.
     p.sequencer = new_fluid_sequencer2(0);
