@@ -73,10 +73,22 @@ settled() {
     pss=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")
     local playing=silent
     XDG_RUNTIME_DIR=$work/runtime pactl list short sink-inputs | grep -q . && playing=stream
-    echo "$rss $pss $playing" >>"$work/m.$key"
+    # The share of the libraries only the synthesizer's module brings.
+    local libs
+    libs=$(awk 'NR == FNR { mine[$1] = 1; next }
+        /^[0-9a-f]+-[0-9a-f]+ / { counted = ($6 in mine) }
+        counted && /^Rss:/ { r += $2 } counted && /^Pss:/ { p += $2 }
+        END { print r + 0, p + 0 }' "$work/modulelibs" "/proc/$pid/smaps")
+    echo "$rss $pss $playing $libs" >>"$work/m.$key"
     kill "$pid"; wait "$pid" 2>/dev/null || true
     sleep 0.3
 }
+# Libraries the synthesizer's module needs and the program itself does not.
+module=$(find "$build" -maxdepth 1 -name 'lyrabel-synth.so' | head -n 1)
+ldd "$program" | awk '$3 ~ /^\// {print $3}' | xargs -r readlink -f | sort -u >"$work/programlibs"
+{ [ -n "$module" ] && ldd "$module" | awk '$3 ~ /^\// {print $3}' | xargs -r readlink -f | sort -u; } |
+    comm -23 - "$work/programlibs" >"$work/modulelibs"
+
 plain=()
 for _ in $(seq 1 "$runs"); do
     settled bare plain "$bare"
@@ -104,6 +116,11 @@ awk -v r="$bare_rss" -v p="$(cut -d' ' -f2 "$work/m.bare" | median)" \
     'BEGIN { printf "%-40s %8.1f %8.1f %8.2fx\n", "bare Qt window", r / 1024, p / 1024, 1 }'
 row sink "this build, PulseAudio null sink"
 row none "this build, no sound server"
+for key in sink none; do
+    awk -v l="of which FluidSynth's libraries, $key" -v n="$(wc -l <"$work/modulelibs")" \
+        -v r="$(cut -d' ' -f4 "$work/m.$key" | median)" -v p="$(cut -d' ' -f5 "$work/m.$key" | median)" \
+        'BEGIN { printf "  %-38s %8.1f %8.1f   (%d libraries the module brings)\n", l, r / 1024, p / 1024, n }'
+done
 if [ -n "${BEFORE:-}" ]; then
     row before-sink "before, PulseAudio null sink"
     row before-none "before, no sound server"
