@@ -41,9 +41,10 @@ constexpr short pressVelocity = 90, timedVelocity = 80, clickVelocity = 45;
 // press every 80 ms, 22 every 50 ms). A SoundFont with stereo samples doubles
 // these. 48 leaves room; FluidSynth's default of 256 costs ~3 MiB more.
 constexpr int polyphony = 48;
-// A driver that has not asked for sound this long is held up (a stopped
-// server) or gone: notes wait for it, and only the newest.
-constexpr auto stalledAfter = std::chrono::milliseconds(250);
+// A driver that has not asked for sound this long was held up (a stopped
+// server) or made again after a long wait: what was asked meanwhile is stale.
+// Long enough that a machine short of time (a late period or two) loses no note.
+constexpr auto staleAfter = std::chrono::seconds(1);
 // At the end, the longest wait for the audio thread: a stopped server can
 // hold it in a write for ever.
 constexpr auto closeWait = std::chrono::milliseconds(400);
@@ -130,7 +131,15 @@ std::int64_t nowNs()
 int renderInto(void* data, int frames, int, float*[], int outputs, float* out[])
 {
     auto* shared = static_cast<Shared*>(data);
-    if (outputs >= 2) fluid_synth_write_float(shared->parts.synth, frames, out[0], 0, 1, out[1], 0, 1);
+    Parts& p = shared->parts;
+    // Back after a long stop: the notes pressed and asked for while nothing
+    // could be heard would all sound at once, late. They are dropped.
+    const auto stopped = std::chrono::nanoseconds(nowNs() - shared->lastRender.load(std::memory_order_relaxed));
+    if (stopped > staleAfter) {
+        fluid_sequencer_remove_events(p.sequencer, -1, -1, -1);
+        fluid_synth_all_sounds_off(p.synth, -1);
+    }
+    if (outputs >= 2) fluid_synth_write_float(p.synth, frames, out[0], 0, 1, out[1], 0, 1);
     shared->lastRender.store(nowNs(), std::memory_order_relaxed);
     return FLUID_OK;
 }
@@ -145,6 +154,8 @@ void makeDriver(Shared& s)
     routeLog(logQuietly);
     snd_lib_error_set_handler(alsaToQt);
     std::string name;
+    // A driver that opens at once plays what was asked just before.
+    s.lastRender.store(nowNs(), std::memory_order_relaxed);
     for (const char* tried : {"pulseaudio", "alsa"}) {
         fluid_settings_setstr(p.settings, "audio.driver", tried);
         p.driver = new_fluid_audio_driver2(p.settings, renderInto, &s);
@@ -244,8 +255,7 @@ public:
 private:
     // Ends with nothing made but the state saying why.
     void fail(State why);
-    // Before a live note: while the driver is held up or lost, only the
-    // newest note waits for it; a lost driver is made again on the keeper.
+    // Before a live note: a driver lost with its server is made again, on the keeper.
     void beforeNote();
     Parts& parts() { return shared_->parts; }
     std::shared_ptr<Shared> shared_;
@@ -354,10 +364,7 @@ void FluidSynthEngine::start()
 
 void FluidSynthEngine::beforeNote()
 {
-    if (output_ != Output::Live) return;
-    const auto quiet = std::chrono::nanoseconds(nowNs() - shared_->lastRender.load(std::memory_order_relaxed));
-    if (quiet > stalledAfter) fluid_synth_all_sounds_off(parts().synth, -1);
-    if (!driverLost.load()) return;
+    if (output_ != Output::Live || !driverLost.load()) return;
     std::lock_guard lock(shared_->mutex);
     if (shared_->remake) return;
     driverLost.store(false);

@@ -45,7 +45,8 @@ public:
     // Notes from the GUI thread (the synth's API is thread-safe); ignored
     // until ready. A held key stops by itself after `maxHoldMs`. None of them
     // waits on the sound server: a driver lost with its server is made again
-    // on a thread of its own, and while none plays only the newest note waits.
+    // on a thread of its own; what is asked while a server is held up is not
+    // played late.
     virtual void press(int pitch, int maxHoldMs) = 0;
     virtual void release(int pitch) = 0;
     // Timed notes on the synth's own clock, from now.

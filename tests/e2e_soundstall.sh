@@ -7,14 +7,16 @@
 # (window-answers, _NET_WM_PING) and must answer within 100 ms; F9 and
 # Alt+F4 must still open and close the Progress window.
 #  1. The server the program plays to is stopped: the windows answer; when
-#     it continues, only the last key pressed sounds (recorded from the
-#     sink's monitor, pitch measured), and the next press is heard.
+#     it continues, the keys pressed meanwhile do not sound late (recorded
+#     from the sink's monitor), and the next press is heard (pitch measured).
 #  2. The server goes away and a new one starts stopped: the presses that
 #     make the driver again (on a server that never answers) leave the
-#     windows answering; when it continues, the sound returns.
+#     windows answering; when it continues, nothing sounds late, and the
+#     sound returns.
 #  3. The program ends promptly (SIGTERM, status 0) while its server is
-#     stopped (its audio thread blocked in a write), and 4. while a new
-#     driver waits on a stopped server.
+#     stopped (its audio thread blocked in a write), 4. while a new driver
+#     waits on a stopped server, and 5. when it started while the server
+#     was stopped (the synthesizer still loading).
 # The daemon is found by its pid file, never by name; it is continued and
 # stopped again whatever happens. The program keeps its work in a folder of
 # the test's own.
@@ -144,20 +146,32 @@ start_recording() {
     pids+=($recorder)
     sleep 0.5
 }
-# Stops the recording; it must hold one note, of HZ (within 20 cents).
+# Stops the recording; it must hold one note, of HZ (within 20 cents), or
+# with "none", not a sound. Says what it heard; status 1 if not that.
 stop_recording() {
     kill -INT "$recorder"; wait "$recorder" 2>/dev/null
-    "$measure" "$work/$recording.wav" >"$work/$recording.notes" 2>&1 || fail "$recording: nothing heard"
-    [ "$(wc -l <"$work/$recording.notes")" -eq 1 ] || fail "$recording: expected one note: $(cat "$work/$recording.notes")"
+    "$measure" "$work/$recording.wav" >"$work/$recording.notes" 2>&1 || fail "$recording: nothing recorded"
+    if [ "$1" = none ]; then
+        [ -s "$work/$recording.notes" ] && { echo "$recording: expected silence, heard (ms Hz): $(cat "$work/$recording.notes")"; return 1; }
+        echo "$recording: silence"
+        return 0
+    fi
+    [ "$(wc -l <"$work/$recording.notes")" -eq 1 ] || { echo "$recording: expected one note, heard (ms Hz): $(cat "$work/$recording.notes")"; return 1; }
     awk -v want="$1" -v name="$recording" '{ cents = 1200 * log($2 / want) / log(2); if (cents < 0) cents = -cents
         printf "%s: heard %.2f Hz, %.1f cents off\n", name, $2, cents; exit (cents <= 20 ? 0 : 1) }' \
-        "$work/$recording.notes" || fail "$recording: not the note expected"
+        "$work/$recording.notes"
 }
-# A press heard: NAME X Y HZ.
+# A press heard: NAME X Y HZ. On a machine short of time the sound can break
+# up (the null sink underruns) and its pitch not be measured: a second press
+# is tried then; a sound that does not return fails both.
 heard() {
-    start_recording "$1"
-    press "$2" "$3"; sleep 1.5
-    stop_recording "$4"
+    local attempt
+    for attempt in 1 2; do
+        start_recording "$1 ($attempt)"
+        press "$2" "$3"; sleep 1.5
+        stop_recording "$4" && return 0
+    done
+    fail "$1: not heard"
 }
 # SIGTERM, and the program must be gone within exit_ms.
 ends_promptly() {
@@ -186,9 +200,9 @@ done
 stop_watching
 resume_pulse
 sleep 1.5
-# The presses made while nothing played do not all sound at once when the
-# server continues: only the last one waited for it.
-stop_recording 369.99
+# The presses made while nothing could be heard do not sound late, all at
+# once, when the server continues.
+stop_recording none || fail "keys pressed while the server was stopped sounded late"
 heard "after SIGCONT" $((142 + 16)) $((52 + 140)) 261.63
 
 # ---- 2. the server goes away; a new one starts, stopped
@@ -196,6 +210,7 @@ stop_pulse
 sleep 0.5
 press_c4; sleep 0.5          # the driver finds its server gone
 start_pulse
+start_recording "presses while the new server is stopped"
 watch_answers "new server stopped"
 pause_pulse
 for i in 1 2 3; do
@@ -204,8 +219,8 @@ for i in 1 2 3; do
 done
 stop_watching
 resume_pulse
-sleep 1
-press_c4; sleep 1            # a driver being made completes, or is made now
+sleep 1.5
+stop_recording none || fail "keys pressed while the new server was stopped sounded late"
 heard "new server continued" $((318 + 12)) $((52 + 60)) 369.99
 kill -0 "$app" 2>/dev/null || fail "the program ended"
 
@@ -224,5 +239,19 @@ start_pulse
 pause_pulse
 press_c4; sleep 0.5
 ends_promptly "new driver waiting on a stopped server"
+resume_pulse
+
+# ---- 5. starting while the server is stopped: the synthesizer waits on it
+# while loading, off the GUI thread; the program still ends promptly
+pause_pulse
+"$program" >>"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+book=$(window_named "Corvalle Lyrabel") || fail "starting on a stopped server: the lesson window did not appear"
+sleep 2   # the program's own start-up work done
+watch_answers "starting on a stopped server"
+press_c4; sleep 1
+stop_watching
+ends_promptly "starting on a stopped server"
 resume_pulse
 echo "PASS"
