@@ -276,10 +276,13 @@ FluidSynthEngine::~FluidSynthEngine()
     shared_->wake.notify_all();
     if (!shared_->wake.wait_for(lock, closeWait, [&] { return shared_->driverGone; })) {
         // The server does not answer: the keeper and the audio thread stay
-        // blocked in it, with everything they use, until the process ends.
+        // blocked in it, with everything they use, until the process ends
+        // (kept here, since a driver the keeper is still making will use it).
         shared_->abandoned = true;
         lock.unlock();
         keeper_.detach();
+        static auto* const leftRunning = new std::vector<std::shared_ptr<Shared>>;
+        leftRunning->push_back(shared_);
         qCWarning(lcFluid, "the sound server does not answer; its connection is left open");
         return;
     }
