@@ -23,6 +23,8 @@ class Sound : public QObject {
     Q_OBJECT
 public:
     explicit Sound(QObject* parent = nullptr);
+    // Waits a moment at most for a synthesizer still loading (a sound server
+    // that does not answer can hold it): the program always ends promptly.
     ~Sound() override;
 
     // Loads the synthesizer on a worker thread (after the first paint); until
