@@ -3,6 +3,8 @@
 // its answer key and answer places say what the music rules say.
 //
 // Sections: helpers · generators · reading sheets · beat sheets · the registry
+#include "owndata.h"
+
 #include "diagrams/answers.h"
 #include "diagrams/musicrules.h"
 #include "diagrams/practice/beatnotes.h"
@@ -468,5 +470,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPractice)
+LYRABEL_APPLESS_TEST_MAIN(TestPractice)
 #include "test_practice.moc"

@@ -340,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPractising)
+LYRABEL_TEST_MAIN(TestPractising)
 #include "test_practising.moc"
