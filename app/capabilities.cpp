@@ -123,7 +123,9 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
                      [keeper](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces&, std::optional<std::uint64_t> seed) {
                          keeper->practiceShown(w, sheet, seed);
                      });
-    keeper->setShowPractice([practice](ui::PageWindow* w, int sheet, quint64 seed) { practice->show(w, sheet, seed); });
+    keeper->setShowPractice(
+        [practice](ui::PageWindow* w, int sheet, quint64 seed, QString* why) { practice->show(w, sheet, seed, why); },
+        [](ui::PageWindow* w) { return workpages::generatorVersion(w->instance()); });
     // Every check's score is kept.
     QObject::connect(checker, &checking::Checking::sheetChecked, store, &learner::WorkStore::recordCheck);
     learner::endCleanlyOnSignals();
