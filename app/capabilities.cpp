@@ -94,11 +94,14 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
         },
         [](const ui::SheetRef& ref, int set, std::uint64_t seed) {
             const int sheet = ref.sheet < 0 ? 1 : ref.sheet + 1;  // counted from 0 there
-            const std::uint64_t s = workpages::setSheetSeed(seed, set, ref.window->instance(), sheet);
-            if (const auto made = workpages::practiceSheet(ref.window->instance(), sheet, s))
+            if (const auto made = workpages::setSheet(ref.window->instance(), sheet, set, seed))
                 ref.window->refreshFrom(made->window);
         },
-        &workpages::freshSeed, workpages::largestSeed, 100});
+        &workpages::freshSeed, workpages::largestSeed, 100,
+        // Drawn once before the job, so that a generator that gives up stops it before it begins.
+        [](const ui::SheetRef& ref, int set, std::uint64_t seed) {
+            workpages::setSheet(ref.window->instance(), ref.sheet < 0 ? 1 : ref.sheet + 1, set, seed);
+        }});
     QObject::connect(practice, &practising::Practising::sheetReplaced, checker,
                      [checker](ui::PageWindow* w, int sheet, const workpages::AnswerPlaces& places) {
                          checker->replaceSheet(w, sheet, places);
