@@ -20,6 +20,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -50,6 +53,19 @@ QStringList keyLinesOn(ui::PageWindow* w, int sheet)
         if (t->isReadOnly())
             return t->text().split(u'\n');
     return {};
+}
+
+// Every text value under `v` that is not empty (names of fields are keys, not values).
+void textsIn(const QJsonValue& v, QStringList& texts)
+{
+    if (v.isString() && !v.toString().isEmpty())
+        texts << v.toString();
+    else if (v.isObject())
+        for (const QJsonValue& child : v.toObject())
+            textsIn(child, texts);
+    else if (v.isArray())
+        for (const QJsonValue& child : v.toArray())
+            textsIn(child, texts);
 }
 
 QAction* menuEntry(ui::PageWindow* w, const QString& text)
@@ -172,12 +188,32 @@ private slots:
             practiceKey = keyLinesOn(w, 2);
             p.set->lessonBook()->findChild<learner::WorkStore*>()->saveNow();
         }
-        // The file holds the seed, not the drawn sheet.
+        // The file holds the seed, not the drawn sheet: the sheet's entry is
+        // its seed, its generator's version and its typing, and the only
+        // texts in the file are the ones typed.
         QFile file(learner::workFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray json = file.readAll();
-        QVERIFY(json.contains("\"seed\": 987654321"));
-        QVERIFY(!json.contains(practiceKey.first().toUtf8()) || practiceKey.first().size() < 4);
+        const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject entry = root["windows"]["btb"]["practice"]["2"].toObject();
+        QCOMPARE(entry.keys(), (QStringList{"fields", "generator", "seed", "ticks"}));
+        QCOMPARE(entry["seed"].toDouble(), double(seed));
+        QCOMPARE(entry["generator"].toInt(), workpages::generatorVersion("btb"));
+        QCOMPARE(root["windows"]["btb"]["practice"].toObject().keys(), QStringList{"2"});
+        QStringList texts, designed;
+        textsIn(root["windows"], texts);
+        {
+            Program guest = start();
+            for (ui::PageWindow* w : guest.set->worksheetsInBookOrder()) {
+                w->complete();
+                for (ui::EditField* f : w->findChildren<ui::EditField*>())
+                    designed << f->text();  // the worked examples' answers
+            }
+        }
+        for (const QString& typed : {"book", "practice", "sheet one"})
+            QCOMPARE(texts.count(typed), 1);
+        for (const QString& text : texts)
+            QVERIFY2(designed.contains(text) || QStringList({"book", "practice", "sheet one"}).contains(text),
+                     qPrintable(text + " is in the file, but was never typed"));
         {
             Program p = start(false);
             ui::PageWindow* w = p.set->window("btb");
