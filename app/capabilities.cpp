@@ -96,11 +96,14 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
         },
         [](const ui::SheetRef& ref, int set, std::uint64_t seed) {
             const int sheet = ref.sheet < 0 ? 1 : ref.sheet + 1;  // counted from 0 there
-            const std::uint64_t s = workpages::setSheetSeed(seed, set, ref.window->instance(), sheet);
-            if (const auto made = workpages::practiceSheet(ref.window->instance(), sheet, s))
+            if (const auto made = workpages::setSheet(ref.window->instance(), sheet, set, seed))
                 ref.window->refreshFrom(made->window);
         },
-        &workpages::freshSeed, workpages::largestSeed, 100});
+        &workpages::freshSeed, workpages::largestSeed, 100,
+        // Drawn once before the job, so that a generator that gives up stops it before it begins.
+        [](const ui::SheetRef& ref, int set, std::uint64_t seed) {
+            workpages::setSheet(ref.window->instance(), ref.sheet < 0 ? 1 : ref.sheet + 1, set, seed);
+        }});
 
     // The learner's kept work.
     QSet<QString> worksheets;
@@ -121,7 +124,9 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
                      [keeper](ui::PageWindow* w, int sheet, std::optional<std::uint64_t> seed) {
                          keeper->practiceShown(w, sheet, seed);
                      });
-    keeper->setShowPractice([practice](ui::PageWindow* w, int sheet, quint64 seed) { practice->show(w, sheet, seed); });
+    keeper->setShowPractice(
+        [practice](ui::PageWindow* w, int sheet, quint64 seed, QString* why) { practice->show(w, sheet, seed, why); },
+        [](ui::PageWindow* w) { return workpages::generatorVersion(w->instance()); });
     // Every check's score is kept.
     QObject::connect(checker, &checking::Checking::sheetChecked, store, &learner::WorkStore::recordCheck);
     learner::endCleanlyOnSignals();

@@ -19,6 +19,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 namespace app {
@@ -212,6 +213,29 @@ int runBooklet(const BookletRequest& request, int& argc, char** argv)
     ui::installFonts();
 
     const ui::AnswerKeys keys = request.answers ? ui::AnswerKeys::Uncovered : ui::AnswerKeys::Covered;
+    WindowSet windows(WindowSet::Start::Complete);
+    const std::vector<ui::SheetRef> book = ui::everySheet(windows.worksheetsInBookOrder());
+    // Practice sets: each sheet drawn from the sets' seed, its set and its place.
+    const std::uint64_t setSeed = request.practiceSets > 0 ? request.seed.value_or(workpages::freshSeed()) : 0;
+    const auto sheetOf = [](const ui::SheetRef& ref) { return ref.sheet < 0 ? 1 : ref.sheet + 1; };  // from 0 there
+    if (request.practiceSets > 0) {
+        if (!request.seed)
+            say(program + QStringLiteral(": practice sets drawn from seed %1 (print them again with --seed %1)").arg(setSeed));
+        // Every sheet is drawn once before anything is opened: a generator
+        // that gives up stops the run before a job or a file is begun.
+        try {
+            for (int set = 1; set <= request.practiceSets; ++set)
+                for (const ui::SheetRef& ref : book)
+                    workpages::setSheet(ref.window->instance(), sheetOf(ref), set, setSeed);
+        } catch (const std::exception& e) {
+            say(program + QStringLiteral(": the practice sets could not be drawn (%1); %2")
+                              .arg(QString::fromUtf8(e.what()),
+                                   request.pdf.isEmpty() ? QStringLiteral("nothing was printed")
+                                                         : QStringLiteral("%1 was not written").arg(request.pdf)));
+            return 1;
+        }
+    }
+
     std::unique_ptr<QPrinter> device;
     PdfTarget target;
     if (!request.pdf.isEmpty()) {
@@ -246,23 +270,15 @@ int runBooklet(const BookletRequest& request, int& argc, char** argv)
     device->setDocName(ui::bookletTitle(keys));
     device->setCreator(QString::fromUtf8(ui::applicationTitle));
     device->setFullPage(false);
-
-    // Practice sets: each sheet drawn from the sets' seed, its set and its place.
-    const std::uint64_t setSeed = request.practiceSets > 0 ? request.seed.value_or(workpages::freshSeed()) : 0;
-    if (request.practiceSets > 0) {
+    if (request.practiceSets > 0)
         device->setDocName(ui::bookletTitle(keys) + QStringLiteral(", practice sets, seed %1").arg(setSeed));
-        if (!request.seed)
-            say(program + QStringLiteral(": practice sets drawn from seed %1 (print them again with --seed %1)").arg(setSeed));
-    }
 
-    WindowSet windows(WindowSet::Start::Complete);
     QPainter painter;
     if (!painter.begin(device.get())) {
         say(ui::withPeriod(QString::fromUtf8(ui::printerNotValid)));
         return 1;
     }
     try {
-        const std::vector<ui::SheetRef> book = ui::everySheet(windows.worksheetsInBookOrder());
         if (request.practiceSets == 0) {
             ui::paintSheets(*device, painter, book, keys);
         } else {
@@ -272,15 +288,18 @@ int runBooklet(const BookletRequest& request, int& argc, char** argv)
             const std::size_t perSet = book.size();
             ui::paintSheets(*device, painter, sheets, keys, [&](const ui::SheetRef& ref, std::size_t index) {
                 const int set = static_cast<int>(index / perSet) + 1;
-                const int sheet = ref.sheet < 0 ? 1 : ref.sheet + 1;  // sheets are counted from 0 here
-                const std::uint64_t s = workpages::setSheetSeed(setSeed, set, ref.window->instance(), sheet);
-                if (const auto made = workpages::practiceSheet(ref.window->instance(), sheet, s))
+                if (const auto made = workpages::setSheet(ref.window->instance(), sheetOf(ref), set, setSeed))
                     ref.window->refreshFrom(made->window);
             });
         }
     } catch (const ui::PrintError& e) {
         painter.end();  // the job is ended before the error is told
         say(ui::withPeriod(QString::fromUtf8(e.what())));
+        return 1;
+    } catch (const std::exception& e) {
+        // Drawn above already, so not expected; said rather than aborting.
+        painter.end();
+        say(program + QStringLiteral(": the practice sets could not be drawn (%1)").arg(QString::fromUtf8(e.what())));
         return 1;
     }
     if (!painter.end() || device->printerState() == QPrinter::Error) {

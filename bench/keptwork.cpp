@@ -18,6 +18,7 @@
 #include "ui/widgets/widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -186,9 +187,12 @@ int picture(const char* file)
 
 int main(int argc, char* argv[])
 {
-    // It fills and overwrites the kept work: never the user's own.
-    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) {
-        std::fprintf(stderr, "bench-keptwork: set XDG_DATA_HOME to a folder of its own\n");
+    // It fills and overwrites the kept work: never the user's own, which a
+    // shell may well name in XDG_DATA_HOME too; only a temporary folder will do.
+    const QString data = QDir::cleanPath(QDir(qEnvironmentVariable("XDG_DATA_HOME")).absolutePath());
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") || !data.startsWith(QDir::cleanPath(QDir::tempPath()) + u'/')) {
+        std::fprintf(stderr, "bench-keptwork: set XDG_DATA_HOME to a folder of its own under %s\n",
+                     qPrintable(QDir::tempPath()));
         return 2;
     }
     ui::prepareFontEnvironment();

@@ -50,6 +50,7 @@ QByteArray toJson(const Work& work)
                 for (auto t = p->ticks.cbegin(); t != p->ticks.cend(); ++t)
                     pt.insert(t.key(), *t);
                 practice.insert(QString::number(p.key()), QJsonObject{{QStringLiteral("seed"), double(p->seed)},
+                                                                      {QStringLiteral("generator"), p->generator},
                                                                       {QStringLiteral("fields"), pf},
                                                                       {QStringLiteral("ticks"), pt}});
             }
@@ -144,14 +145,17 @@ WindowWork readWindow(const QJsonObject& o, int& skipped)
             const QJsonObject p = it->toObject();
             const QJsonValue seed = p.value(QStringLiteral("seed"));
             const double d = seed.toDouble(-1);
+            // A sheet whose generator is unknown cannot be told from another version's.
+            const QJsonValue generator = p.value(QStringLiteral("generator"));
+            const bool knownGenerator = generator.isUndefined() || (isWhole(generator) && generator.toInt() >= 1);
             if (!isNumber || sheet < 1 || !it->isObject() || !seed.isDouble() || d < 0 ||
-                d > double(maxSeed) || d != double(quint64(d))) {
+                d > double(maxSeed) || d != double(quint64(d)) || !knownGenerator) {
                 ++skipped;
                 continue;
             }
             // Its typing is read like a window's own.
             const WindowWork typed = readWindow(p, skipped);
-            w.practice.insert(sheet, PracticeWork{quint64(d), typed.fields, typed.ticks});
+            w.practice.insert(sheet, PracticeWork{quint64(d), generator.toInt(1), typed.fields, typed.ticks});
         }
     } else if (!practice.isUndefined()) {
         ++skipped;

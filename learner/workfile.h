@@ -16,9 +16,13 @@ namespace learner {
 // notebook's selected page (the sheets and each answer key), each by key
 // (see windowwork.h).
 // A practice sheet in place of one of the window's sheets: its seed (the
-// sheet is drawn again from it, never stored) and what was typed on it.
+// sheet is drawn again from it, never stored), the version of the generator
+// that drew it (another version would draw another sheet from the seed) and
+// what was typed on it. Files from before the version was kept hold none:
+// their sheets were drawn by the generators' first versions.
 struct PracticeWork {
-    quint64 seed = 0;  // at most maxSeed
+    quint64 seed = 0;   // at most maxSeed
+    int generator = 1;  // from 1
     QMap<QString, QString> fields;
     QMap<QString, bool> ticks;
     friend bool operator==(const PracticeWork&, const PracticeWork&) = default;

@@ -114,16 +114,62 @@ void WorkKeeper::restore(Watched& w)
     if (!showPractice_)
         return;
     for (auto p = keptPractice.cbegin(); p != keptPractice.cend(); ++p) {
-        showPractice_(w.window, p.key(), p->seed);
+        if (generatorOf_ && p->generator != generatorOf_(w.window)) {
+            notBroughtBack(w, p.key(), QStringLiteral("it was drawn by another version of the program"));
+            continue;
+        }
+        QString why;
+        showPractice_(w.window, p.key(), p->seed, &why);
         WindowWork& now = work.windows[w.name];
-        if (!now.practice.contains(p.key()) || now.practice[p.key()].seed != p->seed)
-            continue;  // the sheet could not be drawn: the book's stays
+        if (!now.practice.contains(p.key()) || now.practice[p.key()].seed != p->seed) {
+            // The sheet could not be drawn: the book's stays.
+            notBroughtBack(w, p.key(), why.isEmpty() ? QStringLiteral("it could not be drawn")
+                                                     : QStringLiteral("it could not be drawn (%1)").arg(why));
+            continue;
+        }
         const Keyed onIt = onSheet(w.window, w.keyed, p.key());
         applying_ = true;
         applyWork(onIt, WindowWork{p->fields, p->ticks, {}, {}});
         applying_ = false;
         now.practice[p.key()] = *p;
     }
+}
+
+void WorkKeeper::notBroughtBack(const Watched& w, int sheet, const QString& why)
+{
+    ui::Notebook* sheets = sheetNotebook(w.window);
+    const QString place = sheets && sheets->pageCount() > 1 ? QStringLiteral("%1, sheet %2").arg(w.title).arg(sheet)
+                                                            : w.title;
+    if (notBroughtBack_.empty()) {
+        notBroughtBackIn_ = w.window;
+        // Said once for all the windows restored together, after they are.
+        QTimer::singleShot(0, this, &WorkKeeper::tellNotBroughtBack);
+    }
+    notBroughtBack_.emplace_back(place, why);
+    // The file forgets it, so that the next start does not say it again.
+    store_->changed();
+}
+
+void WorkKeeper::tellNotBroughtBack()
+{
+    const auto sheets = std::exchange(notBroughtBack_, {});
+    if (sheets.empty())
+        return;
+    QWidget* parent = notBroughtBackIn_ && notBroughtBackIn_->isVisible() ? notBroughtBackIn_.data() : lessonBook_;
+    if (sheets.size() == 1) {
+        ui::reportError(parent, QStringLiteral("The practice sheet kept for %1, could not be brought back: %2. "
+                                               "The book's sheet shows in its place; what was typed on the "
+                                               "practice sheet is not kept")
+                                    .arg(sheets.front().first, sheets.front().second));
+        return;
+    }
+    QStringList lines;
+    for (const auto& [place, why] : sheets)
+        lines << place + QStringLiteral(": ") + why;
+    ui::reportError(parent, QStringLiteral("These practice sheets could not be brought back, so the book's sheets "
+                                           "show in their place and what was typed on the practice sheets is not "
+                                           "kept:\n\n%1")
+                                .arg(lines.join(u'\n')));
 }
 
 void WorkKeeper::practiceShown(ui::PageWindow* window, int sheet, std::optional<quint64> seed)
@@ -133,7 +179,7 @@ void WorkKeeper::practiceShown(ui::PageWindow* window, int sheet, std::optional<
         return;
     WindowWork& now = store_->work().windows[w->name];
     if (seed)
-        now.practice[sheet] = PracticeWork{*seed, {}, {}};
+        now.practice[sheet] = PracticeWork{*seed, generatorOf_ ? generatorOf_(window) : 1, {}, {}};
     else
         now.practice.remove(sheet);
     w->undo.reset();

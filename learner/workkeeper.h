@@ -8,10 +8,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -47,10 +49,17 @@ public:
     // `seed`, or with none the book's sheet again: from here on what is typed
     // on it is kept as the practice sheet's, apart from the book's.
     void practiceShown(ui::PageWindow* w, int sheet, std::optional<quint64> seed);
-    // How a kept practice sheet is put back when its window is restored.
-    void setShowPractice(std::function<void(ui::PageWindow*, int sheet, quint64 seed)> show)
+    // How a kept practice sheet is put back when its window is restored:
+    // `show` draws it from its seed again (and says why when it cannot);
+    // `generator` gives the version of the generator that draws the window's
+    // sheets now. A sheet kept by another version is not drawn again, as its
+    // seed would draw another sheet under the answers typed on it: the book's
+    // sheet stays, and the learner is told once.
+    using ShowPractice = std::function<void(ui::PageWindow*, int sheet, quint64 seed, QString* why)>;
+    void setShowPractice(ShowPractice show, std::function<int(ui::PageWindow*)> generator)
     {
         showPractice_ = std::move(show);
+        generatorOf_ = std::move(generator);
     }
 
     ProgressWindow* progressWindow();
@@ -83,7 +92,13 @@ private:
     // The window as the store keeps it: the book's typing of a sheet that
     // shows practice stays as kept, the widgets' goes to the practice sheet.
     WindowWork snapshot(const Watched& w) const;
-    std::function<void(ui::PageWindow*, int, quint64)> showPractice_;
+    // Tells, once, of the kept practice sheets that could not be brought back.
+    void notBroughtBack(const Watched& w, int sheet, const QString& why);
+    void tellNotBroughtBack();
+    ShowPractice showPractice_;
+    std::function<int(ui::PageWindow*)> generatorOf_;
+    std::vector<std::pair<QString, QString>> notBroughtBack_;  // the sheet, and why
+    QPointer<ui::PageWindow> notBroughtBackIn_;
 
     WorkStore* store_;
     ui::PageWindow* lessonBook_;

@@ -164,7 +164,7 @@ bool Practising::backToBook(ui::PageWindow* window)
     return show(window, sheet, std::nullopt);
 }
 
-bool Practising::show(ui::PageWindow* window, int sheet, std::optional<std::uint64_t> seed)
+bool Practising::show(ui::PageWindow* window, int sheet, std::optional<std::uint64_t> seed, QString* why)
 {
     Window* w = find(window);
     if (!w)
@@ -178,7 +178,10 @@ bool Practising::show(ui::PageWindow* window, int sheet, std::optional<std::uint
     try {
         made = compose(*w, sheet, seed);
     } catch (const std::exception& e) {
-        ui::reportError(window, QStringLiteral("No practice sheet could be made: %1").arg(QString::fromUtf8(e.what())));
+        if (why)
+            *why = QString::fromUtf8(e.what());
+        else
+            ui::reportError(window, QStringLiteral("No practice sheet could be made: %1").arg(QString::fromUtf8(e.what())));
         return false;
     }
     if (!made)

@@ -50,7 +50,9 @@ public:
     // The book's sheet back in place of the practice sheet that shows; false when it is the book's.
     bool backToBook(ui::PageWindow* window);
     // Sheet `sheet` (from 1) drawn from `seed`, or the book's (no seed), whichever shows.
-    bool show(ui::PageWindow* window, int sheet, std::optional<std::uint64_t> seed);
+    // A sheet that cannot be drawn leaves the window as it was and says why:
+    // in `why` when given, else in the error box.
+    bool show(ui::PageWindow* window, int sheet, std::optional<std::uint64_t> seed, QString* why = nullptr);
 
     // The seed of a practice sheet; none while the sheet is the book's.
     std::optional<std::uint64_t> seedOf(ui::PageWindow* window, int sheet) const;

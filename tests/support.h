@@ -1,6 +1,9 @@
 // Corvalle Lyrabel — what the widget and picture tests share: the test main
-// with the program's font set-up, and exact golden-image comparison.
+// with the program's font set-up on a data folder of the test's own, and
+// exact golden-image comparison.
 #pragma once
+
+#include "owndata.h"
 
 #include "app/windowset.h"
 #include "ui/paint/fonts.h"
@@ -17,18 +20,27 @@
 
 #include <string_view>
 
-// Like QTEST_MAIN, with the fonts set up as the program sets them up.
-#define LYRABEL_TEST_MAIN(TestClass)                     \
-    int main(int argc, char* argv[])                     \
-    {                                                    \
-        ui::prepareFontEnvironment();                    \
-        QApplication app(argc, argv);                    \
-        QApplication::setStyle(QStringLiteral("Fusion")); \
-        ui::installFonts();                              \
-        ui::prepareForSnapshots();                       \
-        TestClass test;                                  \
-        return QTest::qExec(&test, argc, argv);          \
-    }
+namespace testing {
+
+// What QTEST_MAIN does, on a data folder of the test's own (owndata.h) and
+// with the fonts set up as the program sets them up.
+template <typename TestClass>
+int runWidgetTests(int argc, char* argv[])
+{
+    useOwnDataFolder();
+    ui::prepareFontEnvironment();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ui::installFonts();
+    ui::prepareForSnapshots();
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace testing
+
+#define LYRABEL_TEST_MAIN(TestClass) \
+    int main(int argc, char* argv[]) { return testing::runWidgetTests<TestClass>(argc, argv); }
 
 namespace testing {
 

@@ -4,6 +4,8 @@
 // key says what the rule says.
 //
 // Sections: windows and lookups · coverage · right and wrong · answer keys
+#include "owndata.h"
+
 #include "diagrams/answers.h"
 #include "ui/model/windowdef.h"
 #include "workpages/answerplaces.h"
@@ -308,5 +310,5 @@ void TestAnswerPlaces::chordWorkpageReadsTheStaffs() {
     QVERIFY(QString::fromStdString(names.sentence).startsWith("Chord 2"));
 }
 
-QTEST_APPLESS_MAIN(TestAnswerPlaces)
+LYRABEL_APPLESS_TEST_MAIN(TestAnswerPlaces)
 #include "test_answerplaces.moc"

@@ -1,5 +1,7 @@
 // Corvalle Lyrabel — the rules that answer questions, as tables: typed text →
 // verdict and sentence, per kind of answer.
+#include "owndata.h"
+
 #include "diagrams/answers.h"
 
 #include <QtTest>
@@ -387,5 +389,5 @@ void TestAnswers::badInputIsWrongNotAltered() {
     QVERIFY(text == before);
 }
 
-QTEST_APPLESS_MAIN(TestAnswers)
+LYRABEL_APPLESS_TEST_MAIN(TestAnswers)
 #include "test_answers.moc"

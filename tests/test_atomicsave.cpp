@@ -1,5 +1,7 @@
 // Corvalle Lyrabel — a save killed at any moment leaves the old file or the
 // new one, whole: a helper writes in a loop and is killed with SIGKILL.
+#include "owndata.h"
+
 #include "learner/workfile.h"
 #include "learner/workstore.h"
 
@@ -68,5 +70,5 @@ void TestAtomicSave::killedWhileWriting()
           rounds, killedMidWay, qlonglong(before.size() - 1));
 }
 
-QTEST_GUILESS_MAIN(TestAtomicSave)
+LYRABEL_GUILESS_TEST_MAIN(TestAtomicSave)
 #include "test_atomicsave.moc"

@@ -361,7 +361,17 @@ void TestChecking::badInputLeftAsTyped() {
 void TestChecking::marksFollowAWindowThatScrolls() {
     for (const QByteArray instance : {"mcmc", "sbbs"}) {
         Sheet s = open(instance);
-        if (!s.window->scrolls()) QSKIP("the window fits this screen; run with a small screen");
+        // Whether the design fits, from the design and the screen alone: a
+        // window too large for its screen must scroll. test_checking_small
+        // runs on a screen too small for every window, and says so.
+        const QRect available = s.window->screen()->availableGeometry();
+        const QSize design = s.window->designClientSize();
+        if (available.width() >= design.width() + ui::frameWidth && available.height() >= design.height() + ui::frameHeight) {
+            QVERIFY2(qEnvironmentVariable("LYRABEL_EXPECT_SCROLLING") != QLatin1String("1"),
+                     "the screen was to be too small for the window");
+            QSKIP("the window fits this screen; run with a small screen");
+        }
+        QVERIFY2(s.window->scrolls(), qPrintable(QStringLiteral("%1 is larger than the screen but does not scroll").arg(instance)));
         s.checker->check(s.window);
         auto* layer = s.window->findChild<QWidget*>(QStringLiteral("answerMarks"));
         QVERIFY(layer && layer->isVisible());

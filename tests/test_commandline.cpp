@@ -1,6 +1,8 @@
 // Corvalle Lyrabel — the command line of the real programs, run as processes:
 // --help and --version work with or without a display, anything unknown is
 // refused with status 2, and no arguments start the program as before.
+#include "owndata.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QFileInfo>
@@ -223,5 +225,5 @@ void CommandLineTest::noDisplayEndsWithQtsMessageAndNoCrash()
     }
 }
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+LYRABEL_GUILESS_TEST_MAIN(CommandLineTest)
 #include "test_commandline.moc"

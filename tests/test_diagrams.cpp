@@ -3,6 +3,8 @@
 //
 // Sections: keyboard layout · naming and finding keys · exceptions and hand-placed
 //           keyboards · key elements · overlays · staffs · glyphs
+#include "owndata.h"
+
 #include "diagrams/glyphs.h"
 #include "diagrams/keyboard.h"
 #include "diagrams/staff.h"
@@ -809,5 +811,5 @@ void TestDiagrams::timeSignature() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestDiagrams)
+LYRABEL_APPLESS_TEST_MAIN(TestDiagrams)
 #include "test_diagrams.moc"

@@ -1,6 +1,8 @@
 // Corvalle Lyrabel — the desktop icons in packaging/icons/: every size the
 // icon theme gets, still made by the drawing code, in the 16 standard colours,
 // the 32 one the windows' own icon, and the large ones enlarged pixel for pixel.
+#include "owndata.h"
+
 #include "../tools/assetpictures.h"
 
 #include <QImage>
@@ -91,5 +93,5 @@ void IconsTest::everySize()
     }
 }
 
-QTEST_GUILESS_MAIN(IconsTest)
+LYRABEL_GUILESS_TEST_MAIN(IconsTest)
 #include "test_icons.moc"

@@ -9,6 +9,8 @@
 #include "diagrams/pitchrules.h"
 #include "workpages/practice.h"
 
+#include "owndata.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -254,5 +256,5 @@ void TestMeaning::aSheetReplacedKeepsTheOthers()
     for (const meaning::Head& h : m.heads) QCOMPARE(m.staffs.at(std::size_t(h.staff)).on.page, h.on.page);
 }
 
-QTEST_APPLESS_MAIN(TestMeaning)
+LYRABEL_APPLESS_TEST_MAIN(TestMeaning)
 #include "test_meaning.moc"

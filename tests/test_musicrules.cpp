@@ -1,5 +1,7 @@
 // Corvalle Lyrabel — the music rules, checked against the worked examples and
 // answer tables the lessons and worksheets print.
+#include "owndata.h"
+
 #include "diagrams/musicrules.h"
 
 #include <QtTest>
@@ -435,5 +437,5 @@ void TestMusicRules::beatsUnknownBottomNumber() {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, music::beats(NoteValue::Quarter, 0));
 }
 
-QTEST_APPLESS_MAIN(TestMusicRules)
+LYRABEL_APPLESS_TEST_MAIN(TestMusicRules)
 #include "test_musicrules.moc"

@@ -1,5 +1,7 @@
 // Corvalle Lyrabel — the pictures in assets/: sizes, colours, the grand staff's
 // exact rows, columns and boxes, and that the drawing code still makes them.
+#include "owndata.h"
+
 #include "../tools/assetpictures.h"
 
 #include <QDir>
@@ -543,5 +545,5 @@ void TestPictures::variantsAreThePicturesAtTheirRatio() {
     QVERIFY2(share <= tolerance, qPrintable(QString("%1% of the pixels differ").arg(share * 100, 0, 'f', 2)));
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
+LYRABEL_GUILESS_TEST_MAIN(TestPictures)
 #include "test_pictures.moc"

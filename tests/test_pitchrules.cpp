@@ -1,5 +1,7 @@
 // Corvalle Lyrabel — what the book plays, as pitches and times, checked
 // against note names worked out by hand and against the music rules.
+#include "owndata.h"
+
 #include "diagrams/pitchrules.h"
 
 #include <QtTest>
@@ -276,5 +278,5 @@ void TestPitchRules::rhythms()
     for (std::size_t i = 0; i < r.clicks.size(); ++i) QCOMPARE(r.clicks[i], int(i) * 1000);
 }
 
-QTEST_APPLESS_MAIN(TestPitchRules)
+LYRABEL_APPLESS_TEST_MAIN(TestPitchRules)
 #include "test_pitchrules.moc"

@@ -3,6 +3,8 @@
 // its answer key and answer places say what the music rules say.
 //
 // Sections: helpers · generators · reading sheets · beat sheets · the registry
+#include "owndata.h"
+
 #include "diagrams/answers.h"
 #include "diagrams/musicrules.h"
 #include "diagrams/practice/beatnotes.h"
@@ -35,6 +37,31 @@ std::vector<std::uint64_t> seeds()
 }
 
 // ----------------------------------------------------------------- helpers
+
+// FNV-1a over what a sheet's elements draw and ask: kinds, names, places,
+// texts and pictures, in order.
+std::uint64_t fingerprintOf(const Elements& elements, std::uint64_t h)
+{
+    const auto add = [&h](std::string_view bytes) {
+        for (const char c : bytes)
+            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+        h = (h ^ 0xFFu) * 0x100000001B3ull;  // the end of one value
+    };
+    for (const Element& e : elements) {
+        add(std::to_string(int(e.kind)));
+        add(e.name);
+        add(std::to_string(e.box.x) + ',' + std::to_string(e.box.y) + ',' + std::to_string(e.box.w) + ',' +
+            std::to_string(e.box.h) + (e.visible ? "" : " hidden"));
+        add(e.caption);
+        for (const std::string& line : e.lines)
+            add(line);
+        add(e.image);
+        add("{");
+        h = fingerprintOf(e.children, h);
+        add("}");
+    }
+    return h;
+}
 
 // Staff bars: 9-px boxes under a 5-px fuchsia outline (flags may be fuchsia too, but thin).
 bool isBar(const Element& e)
@@ -452,6 +479,63 @@ private slots:
         QVERIFY(!workpages::hasPractice("LessonBook"));
     }
 
+    // What each version of each window's generator draws, as a fingerprint
+    // of its sheets over the first seeds. A change that makes a seed draw
+    // another sheet fails here: then raise the family's version in
+    // workpages/practice.cpp, so that practice sheets kept by the old version
+    // are not drawn again under their answers, and add the new version's row.
+    void generatorsDrawWhatTheirVersionDrew_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<quint64>("fingerprint");  // 0: no row for this version
+        struct Row {
+            const char* instance;
+            int version;
+            quint64 fingerprint;
+        };
+        const Row rows[] = {
+            // instance        version  fingerprint
+            {"sbbs",           1,       0xf81027a293badc04ull},
+            {"btb",            1,       0x2c1f3084927031d3ull},
+            {"bsb",            1,       0xbea26b44cee89320ull},
+            {"kw",             1,       0x2b51477859370f00ull},
+            {"mcmc",           1,       0xd349b51dff8eff2cull},
+            {"minorcw",        1,       0xed7913a0a639892cull},
+            {"sthcw",          1,       0x3ed767b29d96925bull},
+            {"msthcw",         1,       0x019c67da742f2a43ull},
+            {"misthcw",        1,       0x0d6f55bb87d21bfdull},
+            {"nsawp",          1,       0x8136f79d300e1120ull},
+            {"ChordWorkpage",  1,       0xb97c6a5285e9e09aull},
+            {"ssc",            1,       0xe8ec374d7da2f199ull},
+        };
+        for (const char* instance : {"sbbs", "btb", "bsb", "kw", "mcmc", "minorcw", "sthcw", "msthcw", "misthcw", "nsawp",
+                                     "ChordWorkpage", "ssc"}) {
+            const int version = workpages::generatorVersion(instance);
+            quint64 fingerprint = 0;
+            for (const Row& r : rows)
+                if (std::string_view(r.instance) == instance && r.version == version)
+                    fingerprint = r.fingerprint;
+            QTest::addRow("%s, version %d", instance, version) << QString(instance) << fingerprint;
+        }
+    }
+    void generatorsDrawWhatTheirVersionDrew()
+    {
+        QFETCH(QString, instance);
+        QFETCH(quint64, fingerprint);
+        const std::string name = instance.toStdString();
+        std::uint64_t drawn = 0xCBF29CE484222325ull;
+        for (std::uint64_t seed = 0; seed < 30; ++seed)
+            for (int sheet = 1; sheet <= 5; ++sheet)
+                if (const auto made = workpages::practiceSheet(name, sheet, seed))
+                    drawn = fingerprintOf(workpages::sheetElementsOf(made->window, sheet), drawn);
+        const int version = workpages::generatorVersion(name);
+        QVERIFY2(drawn == fingerprint,
+                 qPrintable(QStringLiteral("%1's generator, version %2, draws other sheets than its row says: raise its "
+                                           "version in workpages/practice.cpp and add the row {\"%1\", %3, 0x%4ull}")
+                                .arg(instance).arg(version).arg(fingerprint ? version + 1 : version)
+                                .arg(drawn, 16, 16, QChar(u'0'))));
+    }
+
     void setSeedsDifferBySetAndSheet()
     {
         std::set<std::uint64_t> seen;
@@ -468,5 +552,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPractice)
+LYRABEL_APPLESS_TEST_MAIN(TestPractice)
 #include "test_practice.moc"

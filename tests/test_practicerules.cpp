@@ -7,6 +7,8 @@
 //
 // Sections: seeds · bounded tries · Keyboard · chord worksheets · Notes and
 //           Staff · Chord Workpage · Scale
+#include "owndata.h"
+
 #include "diagrams/answers.h"
 #include "diagrams/keyboard.h"
 #include "diagrams/musicrules.h"
@@ -364,5 +366,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPracticeRules)
+LYRABEL_GUILESS_TEST_MAIN(TestPracticeRules)
 #include "test_practicerules.moc"

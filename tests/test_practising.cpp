@@ -14,11 +14,15 @@
 #include "ui/widgets/editfield.h"
 #include "ui/widgets/textbox.h"
 #include "ui/window/engine.h"
+#include "ui/window/errorbox.h"
 #include "ui/print/printpreview.h"
 #include "workpages/practice.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -49,6 +53,19 @@ QStringList keyLinesOn(ui::PageWindow* w, int sheet)
         if (t->isReadOnly())
             return t->text().split(u'\n');
     return {};
+}
+
+// Every text value under `v` that is not empty (names of fields are keys, not values).
+void textsIn(const QJsonValue& v, QStringList& texts)
+{
+    if (v.isString() && !v.toString().isEmpty())
+        texts << v.toString();
+    else if (v.isObject())
+        for (const QJsonValue& child : v.toObject())
+            textsIn(child, texts);
+    else if (v.isArray())
+        for (const QJsonValue& child : v.toArray())
+            textsIn(child, texts);
 }
 
 QAction* menuEntry(ui::PageWindow* w, const QString& text)
@@ -171,12 +188,32 @@ private slots:
             practiceKey = keyLinesOn(w, 2);
             p.set->lessonBook()->findChild<learner::WorkStore*>()->saveNow();
         }
-        // The file holds the seed, not the drawn sheet.
+        // The file holds the seed, not the drawn sheet: the sheet's entry is
+        // its seed, its generator's version and its typing, and the only
+        // texts in the file are the ones typed.
         QFile file(learner::workFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray json = file.readAll();
-        QVERIFY(json.contains("\"seed\": 987654321"));
-        QVERIFY(!json.contains(practiceKey.first().toUtf8()) || practiceKey.first().size() < 4);
+        const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject entry = root["windows"]["btb"]["practice"]["2"].toObject();
+        QCOMPARE(entry.keys(), (QStringList{"fields", "generator", "seed", "ticks"}));
+        QCOMPARE(entry["seed"].toDouble(), double(seed));
+        QCOMPARE(entry["generator"].toInt(), workpages::generatorVersion("btb"));
+        QCOMPARE(root["windows"]["btb"]["practice"].toObject().keys(), QStringList{"2"});
+        QStringList texts, designed;
+        textsIn(root["windows"], texts);
+        {
+            Program guest = start();
+            for (ui::PageWindow* w : guest.set->worksheetsInBookOrder()) {
+                w->complete();
+                for (ui::EditField* f : w->findChildren<ui::EditField*>())
+                    designed << f->text();  // the worked examples' answers
+            }
+        }
+        for (const QString& typed : {"book", "practice", "sheet one"})
+            QCOMPARE(texts.count(typed), 1);
+        for (const QString& text : texts)
+            QVERIFY2(designed.contains(text) || QStringList({"book", "practice", "sheet one"}).contains(text),
+                     qPrintable(text + " is in the file, but was never typed"));
         {
             Program p = start(false);
             ui::PageWindow* w = p.set->window("btb");
@@ -215,6 +252,10 @@ private slots:
         QTest::newRow("sheet 0") << QByteArray(R"({"0": {"seed": 12}})") << 0 << 1;
         QTest::newRow("sheet not a number") << QByteArray(R"({"two": {"seed": 12}})") << 0 << 1;
         QTest::newRow("not an object") << QByteArray(R"([1, 2])") << 0 << 1;
+        QTest::newRow("a generator's version") << QByteArray(R"({"1": {"seed": 12, "generator": 3}})") << 1 << 0;
+        QTest::newRow("generator 0") << QByteArray(R"({"1": {"seed": 12, "generator": 0}})") << 0 << 1;
+        QTest::newRow("generator as text") << QByteArray(R"({"1": {"seed": 12, "generator": "1"}})") << 0 << 1;
+        QTest::newRow("generator a fraction") << QByteArray(R"({"1": {"seed": 12, "generator": 1.5}})") << 0 << 1;
     }
     void practiceInTheFile()
     {
@@ -230,6 +271,103 @@ private slots:
         // What is read is written back the same.
         const learner::ReadResult again = learner::fromJson(learner::toJson(r.work), {QStringLiteral("btb")});
         QVERIFY(again.work == r.work);
+    }
+
+    // Files from before the version was kept: their sheets were drawn by the first generators.
+    void practiceWithoutAGeneratorIsTheFirstVersions()
+    {
+        const QByteArray file = R"({"application": "corvalle-lyrabel", "version": 1, "windows": {"btb": {"practice": )"
+                                R"({"2": {"seed": 12}, "3": {"seed": 13, "generator": 4}}}}})";
+        const learner::ReadResult r = learner::fromJson(file, {QStringLiteral("btb")});
+        QCOMPARE(r.skipped, 0);
+        QCOMPARE(r.work.windows.value(QStringLiteral("btb")).practice.value(2).generator, 1);
+        QCOMPARE(r.work.windows.value(QStringLiteral("btb")).practice.value(3).generator, 4);
+    }
+
+    // A sheet kept by another version of its generator is not drawn under the
+    // answers typed on it: the book's sheet shows with the book's typing, the
+    // learner is told once (one box for every such sheet), and the file
+    // forgets it. A sheet of this version, or of a file from before versions
+    // were kept, is drawn again.
+    void sheetOfAnotherGeneratorIsNotDrawnAgain_data()
+    {
+        QTest::addColumn<QByteArray>("generator");  // as the file has it
+        QTest::addColumn<bool>("drawn");
+        const int now = workpages::generatorVersion("btb");
+        QCOMPARE(workpages::generatorVersion("sbbs"), now);
+        QTest::newRow("a later version") << QByteArray(", \"generator\": " + QByteArray::number(now + 1)) << false;
+        if (now > 1)
+            QTest::newRow("an earlier version") << QByteArray(", \"generator\": " + QByteArray::number(now - 1)) << false;
+        QTest::newRow("this version") << QByteArray(", \"generator\": " + QByteArray::number(now)) << true;
+        QTest::newRow("no version (an older file)") << QByteArray() << (now == 1);
+    }
+    void sheetOfAnotherGeneratorIsNotDrawnAgain()
+    {
+        QFETCH(QByteArray, generator);
+        QFETCH(bool, drawn);
+        QStringList bookKey, practiceKey;
+        {
+            Program guest = start();
+            ui::PageWindow* w = guest.set->window("btb");
+            w->complete();
+            showSheet(w, 2);
+            bookKey = keyLinesOn(w, 2);
+            QVERIFY(guest.practice->newSheet(w, 77));
+            practiceKey = keyLinesOn(w, 2);
+            QVERIFY(practiceKey != bookKey);
+        }
+        QDir().mkpath(QFileInfo(learner::workFilePath()).path());
+        QFile file(learner::workFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"application": "corvalle-lyrabel", "version": 1, "windows": {)"
+                   R"("btb": {"fields": {"s2answer1": "book", "s1answer1": "sheet one"}, "tabs": {"Sheets": 1},)"
+                   R"( "practice": {"2": {"seed": 77)" + generator + R"(, "fields": {"s2answer3": "practice"}}}},)"
+                   R"("sbbs": {"practice": {"1": {"seed": 78)" + generator + R"(}}}}})");
+        file.close();
+        QStringList said;
+        ui::setErrorWatcher([&](const QString& text) { said << text; }, false);
+        {
+            Program p = start(false);
+            ui::PageWindow* w = p.set->window("btb");
+            w->showWindow();
+            p.set->lessonBook()->findChild<learner::WorkKeeper*>()->restoreAll();
+            QTest::qWait(50);
+            QCOMPARE(practising::shownSheet(w), 2);
+            if (drawn) {
+                QCOMPARE(said, QStringList());
+                QCOMPARE(p.practice->seedOf(w, 2), std::optional<std::uint64_t>(77));
+                QCOMPARE(keyLinesOn(w, 2), practiceKey);
+                QCOMPARE(field(w, "s2answer3")->text(), QStringLiteral("practice"));
+                QCOMPARE(field(w, "s2answer1")->text(), QString());
+                QCOMPARE(p.practice->seedOf(p.set->window("sbbs"), 1), std::optional<std::uint64_t>(78));
+            } else {
+                QCOMPARE(said.size(), 1);
+                QVERIFY2(said.front().startsWith(QStringLiteral("These practice sheets could not be brought back")),
+                         qPrintable(said.front()));
+                QVERIFY2(said.front().contains(QStringLiteral("Treble Workpages, sheet 2: it was drawn by another version of the program")),
+                         qPrintable(said.front()));
+                QVERIFY2(said.front().contains(QStringLiteral("Beat Workpages, sheet 1: it was drawn by another version of the program")),
+                         qPrintable(said.front()));
+                QVERIFY(!p.practice->seedOf(w, 2));
+                QVERIFY(!p.practice->seedOf(p.set->window("sbbs"), 1));
+                QCOMPARE(keyLinesOn(w, 2), bookKey);
+                QCOMPARE(field(w, "s2answer1")->text(), QStringLiteral("book"));
+                QCOMPARE(field(w, "s2answer3")->text(), QString());
+                QVERIFY(!w->windowTitle().contains(QStringLiteral("practice")));
+            }
+            QCOMPARE(field(w, "s1answer1")->text(), QStringLiteral("sheet one"));
+            p.set->lessonBook()->findChild<learner::WorkStore*>()->saveNow();
+        }
+        ui::setErrorWatcher(nullptr, true);
+        const learner::ReadResult kept = learner::readWorkFile(learner::workFilePath(), {"btb", "sbbs"});
+        const learner::WindowWork btb = kept.work.windows.value(QStringLiteral("btb"));
+        QCOMPARE(btb.practice.size(), drawn ? 1 : 0);
+        QCOMPARE(kept.work.windows.value(QStringLiteral("sbbs")).practice.size(), drawn ? 1 : 0);
+        QCOMPARE(btb.fields.value(QStringLiteral("s2answer1")), QStringLiteral("book"));
+        QCOMPARE(btb.fields.value(QStringLiteral("s1answer1")), QStringLiteral("sheet one"));
+        if (drawn)
+            QCOMPARE(btb.practice.value(2).generator, workpages::generatorVersion("btb"));
+        QFile::remove(learner::workFilePath());
     }
 
     void twoPracticeSheetsAtOnce()
@@ -340,5 +478,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPractising)
+LYRABEL_TEST_MAIN(TestPractising)
 #include "test_practising.moc"

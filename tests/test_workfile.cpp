@@ -1,5 +1,7 @@
 // Corvalle Lyrabel — the kept work's file: round trips, values that do not
 // fit, bad files moved aside, and writing where it cannot be written.
+#include "owndata.h"
+
 #include "learner/progress.h"
 #include "learner/workfile.h"
 #include "learner/workstore.h"
@@ -494,5 +496,5 @@ void TestWorkFile::latestAndBest()
     QVERIFY(!p.front().sheets[2].latest);
 }
 
-QTEST_GUILESS_MAIN(TestWorkFile)
+LYRABEL_GUILESS_TEST_MAIN(TestWorkFile)
 #include "test_workfile.moc"

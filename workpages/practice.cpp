@@ -13,30 +13,38 @@ namespace {
 struct Family {
     std::string_view instance;
     Maker make;
+    int generator;  // its version: raised whenever a seed draws another sheet
 };
 
 // One row per window whose family makes practice sheets.
 const std::vector<Family> families{
-    {"sbbs", &beatPractice},
-    {"btb", &staffPractice},
-    {"bsb", &staffPractice},
-    {"kw", &keyboardPractice},
-    {"mcmc", &chordSheetPractice},
-    {"minorcw", &chordSheetPractice},
-    {"sthcw", &chordSheetPractice},
-    {"msthcw", &chordSheetPractice},
-    {"misthcw", &chordSheetPractice},
-    {"nsawp", &notesAndStaffPractice},
-    {"ChordWorkpage", &chordWorkpagePractice},
-    {"ssc", &scalePractice},
+    // instance        maker                     generator
+    {"sbbs",           &beatPractice,            1},
+    {"btb",            &staffPractice,           1},
+    {"bsb",            &staffPractice,           1},
+    {"kw",             &keyboardPractice,        1},
+    {"mcmc",           &chordSheetPractice,      1},
+    {"minorcw",        &chordSheetPractice,      1},
+    {"sthcw",          &chordSheetPractice,      1},
+    {"msthcw",         &chordSheetPractice,      1},
+    {"misthcw",        &chordSheetPractice,      1},
+    {"nsawp",          &notesAndStaffPractice,   1},
+    {"ChordWorkpage",  &chordWorkpagePractice,   1},
+    {"ssc",            &scalePractice,           1},
 };
 
-Maker makerOf(std::string_view instance)
+const Family* familyOf(std::string_view instance)
 {
     for (const Family& f : families)
         if (f.instance == instance)
-            return f.make;
+            return &f;
     return nullptr;
+}
+
+MakerHook& hookForTests()
+{
+    static MakerHook hook;
+    return hook;
 }
 
 // The notebook of sheets; an answer key's "Cover"/"Answers" notebook is not one.
@@ -61,17 +69,26 @@ std::uint64_t mix(std::uint64_t x)
 
 std::optional<PracticeSheet> practiceSheet(std::string_view instance, int sheet, std::uint64_t seed)
 {
-    const Maker make = makerOf(instance);
-    if (!make || sheet < 1)
+    const Family* family = familyOf(instance);
+    if (!family || sheet < 1)
         return std::nullopt;
-    PracticeSheet made = make(instance, sheet, seed);
+    PracticeSheet made = hookForTests() ? hookForTests()(family->make, instance, sheet, seed)
+                                        : family->make(instance, sheet, seed);
     if (sheet > sheetCount(made.window))
         return std::nullopt;
     made.places = made.meaning.placesOf(sheet);
     return made;
 }
 
-bool hasPractice(std::string_view instance) { return makerOf(instance) != nullptr; }
+bool hasPractice(std::string_view instance) { return familyOf(instance) != nullptr; }
+
+int generatorVersion(std::string_view instance)
+{
+    const Family* family = familyOf(instance);
+    return family ? family->generator : 0;
+}
+
+void setMakerHookForTests(MakerHook hook) { hookForTests() = std::move(hook); }
 
 int sheetCount(const ui::WindowDef& window)
 {
@@ -96,6 +113,11 @@ std::uint64_t setSheetSeed(std::uint64_t setSeed, int set, std::string_view inst
     const std::uint64_t h = mix(mix(mix(setSeed) ^ static_cast<std::uint64_t>(set)) ^ name) ^
                             static_cast<std::uint64_t>(sheet);
     return mix(h) & largestSeed;
+}
+
+std::optional<PracticeSheet> setSheet(std::string_view instance, int sheet, int set, std::uint64_t setSeed)
+{
+    return practiceSheet(instance, sheet, setSheetSeed(setSeed, set, instance, sheet));
 }
 
 std::uint64_t freshSeed()

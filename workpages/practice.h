@@ -13,7 +13,7 @@
 // The family then offers one function of the `Maker` shape below, declared
 // here under "Families", and adds one row to the table in practice.cpp:
 //
-//     {"btb", &staffPractice},
+//     {"btb", &staffPractice, 1},
 //
 // Given a window instance, a sheet (1-based) and a seed, it returns the
 // whole window as the book has it with that one sheet's content replaced
@@ -22,12 +22,19 @@
 // one sheet, sheet 1, and its practice window replaces the window's exercises.
 // The same (instance, sheet, seed) must give the same elements on every
 // machine: generators draw only from practice::Random.
+//
+// The row's number is the version of the family's generator. A learner's
+// practice sheet is kept as its seed and drawn again at the next start, under
+// the answers typed on it: whenever a change makes a seed draw other content
+// or another layout, the number goes up, and sheets kept by the older version
+// are not drawn again (test_practice holds what each version draws).
 #pragma once
 
 #include "ui/model/windowdef.h"
 #include "workpages/answerplaces.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -51,6 +58,16 @@ std::optional<PracticeSheet> practiceSheet(std::string_view instance, int sheet,
 // Whether the window's family makes practice sheets.
 bool hasPractice(std::string_view instance);
 
+// The version of the generator that draws the window's practice sheets (from
+// 1); 0 for a window whose family makes none.
+int generatorVersion(std::string_view instance);
+
+// Tests: every practice sheet is made by `hook`, given the family's own maker
+// (to fail on purpose, on every sheet or some); an empty hook puts the
+// families back.
+using MakerHook = std::function<PracticeSheet(Maker family, std::string_view instance, int sheet, std::uint64_t seed)>;
+void setMakerHookForTests(MakerHook hook);
+
 // How many sheets a worksheet window has (1 for a window without a notebook).
 int sheetCount(const ui::WindowDef& window);
 
@@ -61,6 +78,11 @@ const ui::Elements& sheetElementsOf(const ui::WindowDef& window, int sheet);
 // The seed of one sheet of a printed set: sets differ from one another, and
 // a set's seed with its number gives every sheet back.
 std::uint64_t setSheetSeed(std::uint64_t setSeed, int set, std::string_view instance, int sheet);
+
+// Sheet `sheet` of `instance` as set `set` (from 1) of the practice sets drawn
+// from `setSeed` has it; nothing for a window without practice sheets. Throws
+// as the family's maker does.
+std::optional<PracticeSheet> setSheet(std::string_view instance, int sheet, int set, std::uint64_t setSeed);
 
 // A seed from the clock and the process, for a sheet or set nobody chose a seed for.
 std::uint64_t freshSeed();

@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -20,6 +21,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 namespace ui {
@@ -143,6 +145,24 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
             seed->setText(QString::number(setSeed));
             target->setDocName(bookletTitle(chosen) + QStringLiteral(", practice sets, seed %1").arg(setSeed));
         }
+        const std::size_t perSet = newSets ? sheets.size() / static_cast<std::size_t>(count->value()) : 1;
+        // Every new sheet is drawn once before the job starts: a job, once
+        // begun, is sent when it ends, and must not end half printed.
+        if (newSets && sets.check) {
+            try {
+                for (std::size_t i = 0; i < sheets.size(); ++i)
+                    sets.check(sheets[i], static_cast<int>(i / perSet) + 1, setSeed);
+            } catch (const std::exception& e) {
+                // The preview (Qt records it as pictures) shows one empty
+                // page rather than what it showed before; a printer gets nothing.
+                if (target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture)
+                    QPainter(target).end();
+                reportError(&dialog, QStringLiteral("The practice sets could not be drawn (%1), so they are "
+                                                    "neither shown nor printed")
+                                         .arg(QString::fromUtf8(e.what())));
+                return;
+            }
+        }
         QPainter painter;
         if (!painter.begin(target)) {
             reportError(&dialog, QString::fromUtf8(printerNotValid));
@@ -150,7 +170,6 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
         }
         try {
             if (newSets) {
-                const std::size_t perSet = sheets.size() / static_cast<std::size_t>(count->value());
                 paintSheets(*target, painter, sheets, chosen, [&](const SheetRef& ref, std::size_t index) {
                     sets.prepare(ref, static_cast<int>(index / perSet) + 1, setSeed);
                 });
@@ -160,6 +179,12 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
         } catch (const PrintError& e) {
             painter.end();  // the job is ended before the error is shown
             reportError(&dialog, QString::fromUtf8(e.what()));
+            return;
+        } catch (const std::exception& e) {
+            // A sheet the check drew and the painting could not: never
+            // expected, but said rather than ending the program.
+            painter.end();
+            reportError(&dialog, QStringLiteral("The practice sets could not be drawn: %1").arg(QString::fromUtf8(e.what())));
             return;
         }
         if (!painter.end() || target->printerState() == QPrinter::Error)

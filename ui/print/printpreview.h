@@ -19,12 +19,16 @@ using WorksheetList = std::function<std::vector<PageWindow*>()>;
 // them (never the learner's, whose typing must not show on new sheets);
 // `prepare` puts sheet `ref` of set `set` (from 1, the sets drawn from
 // `seed`) into its window before it is painted; `newSeed` proposes a seed.
+// `check`, when given, runs for every sheet of every set before the job
+// starts and throws (a std::exception saying why) for a sheet that cannot be
+// drawn: then nothing is printed and the preview says so.
 struct SheetSets {
     WorksheetList windows;
     std::function<void(const SheetRef& ref, int set, std::uint64_t seed)> prepare;
     std::function<std::uint64_t()> newSeed;
     std::uint64_t largestSeed = 0;
     int largestCount = 100;
+    std::function<void(const SheetRef& ref, int set, std::uint64_t seed)> check;
 };
 void offerSheetSets(SheetSets sets);
 
