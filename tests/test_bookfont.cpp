@@ -5,6 +5,8 @@
 // trimmed.
 #include "sound/bookfont.h"
 
+#include "owndata.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -237,5 +239,5 @@ void TestBookFont::unusableFileIsReadWhole()
     QCOMPARE(Synth(dir.filePath(QStringLiteral("noise.sf2")).toStdString(), true).font, FLUID_FAILED);
 }
 
-QTEST_GUILESS_MAIN(TestBookFont)
+LYRABEL_GUILESS_TEST_MAIN(TestBookFont)
 #include "test_bookfont.moc"
