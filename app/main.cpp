@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     // Another program keeps this data folder's work: it comes to the front instead.
     if (app::anotherProgramTakesOver(options))
         return 0;
-    app::WindowSet windows(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet windows(app::WindowSet::Start::AsNeeded);
     app::attachCapabilities(windows, options);
     windows.lessonBook()->showWindow();
     return QApplication::exec();

@@ -84,12 +84,8 @@ WindowSet::WindowSet(Start start)
         w->bind(ui::printAction, [w] { ui::printWindow(w); });
         ui::installPrintPreview(w, [this] { return worksheetsInBookOrder(); });
     }
-    if (start == Start::WorkpagesAfterFirstPaint) {
-        book->afterFirstPaint([this] {
-            for (const auto& w : windows_)
-                w->complete();
-        });
-    }
+    if (start == Start::AsNeeded)
+        book->afterFirstPaint([book] { book->complete(); });
 }
 
 WindowSet::~WindowSet() = default;

@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
     // As the program starts: the data folder taken, the kept work attached.
     if (app::anotherProgramTakesOver({}))
         return 1;
-    app::WindowSet windows(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet windows(app::WindowSet::Start::AsNeeded);
     app::attachCapabilities(windows, {});
     windows.lessonBook()->installEventFilter(&probe);
     windows.lessonBook()->showWindow();

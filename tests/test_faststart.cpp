@@ -1,6 +1,7 @@
 // Corvalle Lyrabel — the program's own start: the lesson book builds its first
-// page, then everything else right after its first paint. Anything the
-// learner reaches before then is built on the spot and works in full.
+// page, then its other pages right after its first paint; each worksheet
+// waits for its first showing. Anything the learner reaches before then is
+// built on the spot and works in full.
 #include "support.h"
 
 #include "app/windowset.h"
@@ -14,7 +15,7 @@ class FastStartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everythingIsBuiltAfterTheFirstPaint();
+    void worksheetsWaitForTheirFirstShowing();
     void pagesAndPanelsReachedEarlyWorkInFull();
     void worksheetShownEarlyIsBuiltOnTheSpot();
 };
@@ -34,22 +35,34 @@ Notebook* tabsOf(PageWindow* book)
 
 }  // namespace
 
-void FastStartTest::everythingIsBuiltAfterTheFirstPaint()
+void FastStartTest::worksheetsWaitForTheirFirstShowing()
 {
     app::WindowSet complete;
-    app::WindowSet fast(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet fast(app::WindowSet::Start::AsNeeded);
     QVERIFY(widgetCount(fast.lessonBook()) < widgetCount(complete.lessonBook()));
     QVERIFY(!fast.window("mcmc")->isBuilt());
     fast.lessonBook()->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(fast.lessonBook()));
-    QTRY_VERIFY(fast.window("mcmc")->isBuilt());
-    for (std::size_t i = 0; i < fast.windows().size(); ++i)
-        QCOMPARE(widgetCount(fast.windows()[i].get()), widgetCount(complete.windows()[i].get()));
+    // The lesson book is completed right after its first paint ...
+    QTRY_VERIFY(fast.lessonBook()->isComplete());
+    QCOMPARE(widgetCount(fast.lessonBook()), widgetCount(complete.lessonBook()));
+    // ... the worksheets stay unbuilt while nothing shows or reads them ...
+    QTest::qWait(100);
+    for (PageWindow* w : fast.worksheetsInBookOrder())
+        QVERIFY2(!w->isBuilt(), w->instance().c_str());
+    // ... and each is built whole on its first showing.
+    for (std::size_t i = 1; i < fast.windows().size(); ++i) {
+        PageWindow* w = fast.windows()[i].get();
+        w->showWindow();
+        QVERIFY2(w->isComplete(), w->instance().c_str());
+        QCOMPARE(widgetCount(w), widgetCount(complete.windows()[i].get()));
+        w->hide();
+    }
 }
 
 void FastStartTest::pagesAndPanelsReachedEarlyWorkInFull()
 {
-    app::WindowSet fast(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet fast(app::WindowSet::Start::AsNeeded);
     PageWindow* book = fast.lessonBook();
     // The verses, opened before anything else was built: shown with their OK button.
     auto* panel1 = book->findChild<Canvas*>(QStringLiteral("Panel1"));
@@ -81,7 +94,7 @@ void FastStartTest::pagesAndPanelsReachedEarlyWorkInFull()
 
 void FastStartTest::worksheetShownEarlyIsBuiltOnTheSpot()
 {
-    app::WindowSet fast(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet fast(app::WindowSet::Start::AsNeeded);
     PageWindow* sheet = fast.window("mcmc");
     QVERIFY(!sheet->isBuilt());
     fast.lessonBook()->runAction("BitBtn28Click");
