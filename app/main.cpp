@@ -2,8 +2,9 @@
 // windows, show the lesson book.
 #include "app/capabilities.h"
 #include "app/commandline.h"
-#include "app/printworksheets.h"
 #include "app/windowset.h"
+#include "ui/print/printing.h"
+#include "ui/print/printroom.h"
 #include "ui/window/errorbox.h"
 #include "ui/paint/fonts.h"
 #include "ui/version.h"
@@ -47,8 +48,15 @@ int main(int argc, char* argv[])
         app::printOutcome(line);
         return line.exitStatus;
     }
-    if (line.booklet.wanted)
-        return app::runBooklet(line.booklet, argc, argv);
+    if (line.booklet.wanted) {
+        // The print module reads the command line again and prints.
+        try {
+            return ui::printRoom().printFromCommandLine(argc, argv);
+        } catch (const ui::PrintError& e) {
+            std::fprintf(stderr, "corvalle-lyrabel: %s\n", qPrintable(ui::withPeriod(QString::fromUtf8(e.what()))));
+            return 1;
+        }
+    }
 
     ui::prepareFontEnvironment();
     qtHandler = qInstallMessageHandler(endOnFatal);

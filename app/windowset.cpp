@@ -2,8 +2,7 @@
 #include "app/windowset.h"
 
 #include "lessons/lessonbook.h"
-#include "ui/print/printing.h"
-#include "ui/print/printpreview.h"
+#include "ui/print/printroom.h"
 #include "ui/model/workpageframe.h"
 #include "workpages/beatworkpages.h"
 #include "workpages/chordworkpage.h"
@@ -81,7 +80,7 @@ WindowSet::WindowSet(Start start)
 
     for (std::size_t i = 1; i < windows_.size(); ++i) {
         ui::PageWindow* w = windows_[i].get();
-        w->bind(ui::printAction, [w] { ui::printWindow(w); });
+        w->bind(ui::printAction, [w] { ui::printRoom().printWindow(w); });
         ui::installPrintPreview(w, [this] { return worksheetsInBookOrder(); });
     }
     if (start == Start::AsNeeded)
