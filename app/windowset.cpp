@@ -83,8 +83,6 @@ WindowSet::WindowSet(Start start)
         w->bind(ui::printAction, [w] { ui::printRoom().printWindow(w); });
         ui::installPrintPreview(w, [this] { return worksheetsInBookOrder(); });
     }
-    if (start == Start::AsNeeded)
-        book->afterFirstPaint([book] { book->complete(); });
 }
 
 WindowSet::~WindowSet() = default;

@@ -14,11 +14,10 @@ class WindowSet {
 public:
     // Creates every window in order, the lesson window first, all hidden,
     // and wires the lesson book's buttons and every "Print" button.
-    // AsNeeded builds the lesson book's first page, then its other pages
-    // right after its first paint, so that the program appears sooner; a
-    // page shown before then is built on the spot. Each worksheet is built
-    // when first shown or read (PageWindow::element(), complete()), so that
-    // the ones a learner never opens cost nothing.
+    // AsNeeded builds the lesson book's first page alone, so that the
+    // program appears sooner, and every other page and worksheet when first
+    // shown or read (PageWindow::element(), complete()): what a learner
+    // never opens costs nothing.
     enum class Start { Complete, AsNeeded };
     explicit WindowSet(Start start = Start::Complete);
     ~WindowSet();

@@ -192,8 +192,8 @@ bool WorkKeeper::eventFilter(QObject* watchedObject, QEvent* event)
     switch (event->type()) {
     case QEvent::Paint:
         // Seen first through the application's filter, before the paint and
-        // before what the paint itself queues (the window set completing the
-        // lesson book): queued twice, the reading comes after all of it.
+        // before what the paint itself queues: queued twice, the reading
+        // comes after all of it.
         if (watchedObject == lessonBook_ && !restoreQueued_) {
             restoreQueued_ = true;
             lessonBook_->removeEventFilter(this);

@@ -1,7 +1,6 @@
 // Corvalle Lyrabel — the program's own start: the lesson book builds its first
-// page, then its other pages right after its first paint; each worksheet
-// waits for its first showing. Anything the learner reaches before then is
-// built on the spot and works in full.
+// page alone; every other page and each worksheet waits for its first
+// showing, and is then built on the spot and works in full.
 #include "support.h"
 
 #include "app/windowset.h"
@@ -15,7 +14,7 @@ class FastStartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void worksheetsWaitForTheirFirstShowing();
+    void pagesAndWorksheetsWaitForTheirFirstShowing();
     void pagesAndPanelsReachedEarlyWorkInFull();
     void worksheetShownEarlyIsBuiltOnTheSpot();
 };
@@ -35,22 +34,32 @@ Notebook* tabsOf(PageWindow* book)
 
 }  // namespace
 
-void FastStartTest::worksheetsWaitForTheirFirstShowing()
+void FastStartTest::pagesAndWorksheetsWaitForTheirFirstShowing()
 {
     app::WindowSet complete;
     app::WindowSet fast(app::WindowSet::Start::AsNeeded);
     QVERIFY(widgetCount(fast.lessonBook()) < widgetCount(complete.lessonBook()));
     QVERIFY(!fast.window("mcmc")->isBuilt());
-    fast.lessonBook()->showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(fast.lessonBook()));
-    // The lesson book is completed right after its first paint ...
-    QTRY_VERIFY(fast.lessonBook()->isComplete());
-    QCOMPARE(widgetCount(fast.lessonBook()), widgetCount(complete.lessonBook()));
-    // ... the worksheets stay unbuilt while nothing shows or reads them ...
+    PageWindow* book = fast.lessonBook();
+    book->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(book));
+    // After the first paint the other lesson pages and the worksheets stay
+    // unbuilt while nothing shows or reads them ...
     QTest::qWait(100);
+    const int first = widgetCount(book);
+    QVERIFY(first < widgetCount(complete.lessonBook()));
     for (PageWindow* w : fast.worksheetsInBookOrder())
         QVERIFY2(!w->isBuilt(), w->instance().c_str());
-    // ... and each is built whole on its first showing.
+    // ... each lesson page is built as it is selected ...
+    Notebook* tabs = tabsOf(book);
+    for (int page = 1; page < tabs->pageCount(); ++page) {
+        const int before = widgetCount(book);
+        tabs->select(page);
+        QVERIFY2(widgetCount(book) > before, qPrintable(QStringLiteral("page %1").arg(page + 1)));
+    }
+    book->complete();  // the hidden panels too
+    QCOMPARE(widgetCount(book), widgetCount(complete.lessonBook()));
+    // ... and each worksheet is built whole on its first showing.
     for (std::size_t i = 1; i < fast.windows().size(); ++i) {
         PageWindow* w = fast.windows()[i].get();
         w->showWindow();
