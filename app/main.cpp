@@ -3,7 +3,6 @@
 #include "app/capabilities.h"
 #include "app/commandline.h"
 #include "app/windowset.h"
-#include "ui/print/printing.h"
 #include "ui/print/printroom.h"
 #include "ui/window/errorbox.h"
 #include "ui/paint/fonts.h"
@@ -14,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
         // The print module reads the command line again and prints.
         try {
             return ui::printRoom().printFromCommandLine(argc, argv);
-        } catch (const ui::PrintError& e) {
+        } catch (const std::exception& e) {  // the module missing, or anything it did not catch
             std::fprintf(stderr, "corvalle-lyrabel: %s\n", qPrintable(ui::withPeriod(QString::fromUtf8(e.what()))));
             return 1;
         }
