@@ -16,7 +16,7 @@
 #include "workpages/answerplaces.h"
 #include "workpages/practice.h"
 #include "practising/practising.h"
-#include "ui/print/printpreview.h"
+#include "ui/print/printroom.h"
 
 #include <QApplication>
 #include <QFileInfo>

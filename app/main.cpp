@@ -2,8 +2,8 @@
 // windows, show the lesson book.
 #include "app/capabilities.h"
 #include "app/commandline.h"
-#include "app/printworksheets.h"
 #include "app/windowset.h"
+#include "ui/print/printroom.h"
 #include "ui/window/errorbox.h"
 #include "ui/paint/fonts.h"
 #include "ui/version.h"
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -47,8 +48,15 @@ int main(int argc, char* argv[])
         app::printOutcome(line);
         return line.exitStatus;
     }
-    if (line.booklet.wanted)
-        return app::runBooklet(line.booklet, argc, argv);
+    if (line.booklet.wanted) {
+        // The print module reads the command line again and prints.
+        try {
+            return ui::printRoom().printFromCommandLine(argc, argv);
+        } catch (const std::exception& e) {  // the module missing, or anything it did not catch
+            std::fprintf(stderr, "corvalle-lyrabel: %s\n", qPrintable(ui::withPeriod(QString::fromUtf8(e.what()))));
+            return 1;
+        }
+    }
 
     ui::prepareFontEnvironment();
     qtHandler = qInstallMessageHandler(endOnFatal);
@@ -63,7 +71,7 @@ int main(int argc, char* argv[])
     // Another program keeps this data folder's work: it comes to the front instead.
     if (app::anotherProgramTakesOver(options))
         return 0;
-    app::WindowSet windows(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet windows(app::WindowSet::Start::AsNeeded);
     app::attachCapabilities(windows, options);
     windows.lessonBook()->showWindow();
     return QApplication::exec();

@@ -39,7 +39,8 @@ QString readBookletOptions(const QCommandLineParser& parser, BookletRequest& req
 // Prints the booklet, before any QApplication exists: picks the offscreen
 // platform, builds the windows in their starting state and prints every
 // sheet as one job. Returns the exit code: 0 printed, 1 the printer or the
-// file failed (the message on standard error).
+// file failed (the message on standard error). Part of the print module:
+// the program reaches it through ui::printRoom().printFromCommandLine().
 int runBooklet(const BookletRequest& request, int& argc, char** argv);
 
 }  // namespace app

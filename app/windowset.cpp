@@ -2,8 +2,7 @@
 #include "app/windowset.h"
 
 #include "lessons/lessonbook.h"
-#include "ui/print/printing.h"
-#include "ui/print/printpreview.h"
+#include "ui/print/printroom.h"
 #include "ui/model/workpageframe.h"
 #include "workpages/answerplaces.h"
 #include "workpages/beatworkpages.h"
@@ -90,14 +89,8 @@ WindowSet::WindowSet(Start start) : meanings_(std::make_unique<meaning::Meanings
 
     for (std::size_t i = 1; i < windows_.size(); ++i) {
         ui::PageWindow* w = windows_[i].get();
-        w->bind(ui::printAction, [w] { ui::printWindow(w); });
+        w->bind(ui::printAction, [w] { ui::printRoom().printWindow(w); });
         ui::installPrintPreview(w, [this] { return worksheetsInBookOrder(); });
-    }
-    if (start == Start::WorkpagesAfterFirstPaint) {
-        book->afterFirstPaint([this] {
-            for (const auto& w : windows_)
-                w->complete();
-        });
     }
 }
 

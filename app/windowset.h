@@ -15,11 +15,11 @@ class WindowSet {
 public:
     // Creates every window in order, the lesson window first, all hidden,
     // and wires the lesson book's buttons and every "Print" button.
-    // WorkpagesAfterFirstPaint builds the lesson book's first page, then the
-    // other pages and the worksheets' widgets right after its first paint, so
-    // that the program appears sooner; a page or worksheet shown before then
-    // is built on the spot.
-    enum class Start { Complete, WorkpagesAfterFirstPaint };
+    // AsNeeded builds the lesson book's first page alone, so that the
+    // program appears sooner, and every other page and worksheet when first
+    // shown or read (PageWindow::element(), complete()): what a learner
+    // never opens costs nothing.
+    enum class Start { Complete, AsNeeded };
     explicit WindowSet(Start start = Start::Complete);
     ~WindowSet();
 

@@ -152,7 +152,7 @@ int attach()
     const bool other = app::anotherProgramTakesOver({});
     const double take = clock.nsecsElapsed() / 1e6;
     clock.restart();
-    app::WindowSet set(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet set(app::WindowSet::Start::AsNeeded);
     const double build = clock.nsecsElapsed() / 1e6;
     clock.restart();
     app::attachCapabilities(set, {});

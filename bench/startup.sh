@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Corvalle Lyrabel — start-up benchmark: time from process start to the first
-# painted lesson window, and peak memory, beside a bare Qt program showing one
-# empty window of the same size, and the program again with a full kept-work
-# file (every field of every sheet filled). Runs each RUNS times (default 15), alternating,
-# on Xvfb when it is installed (else Qt's offscreen platform), and prints medians.
-# Usage: bench/startup.sh [BUILD_DIR]
+# painted lesson window, and peak memory, beside a bare Qt Widgets program
+# showing one empty window of the same size (bench-barewindow, Qt Widgets
+# alone linked), the program again with a full kept-work file (every field of
+# every sheet filled), and, with BASE=DIR, the probe of a build from before
+# (DIR/bench-firstpaint; bench/memory.sh says how to make one). Runs each RUNS
+# times (default 15), alternating, on Xvfb when it is installed (else Qt's
+# offscreen platform), and prints medians.
+# Usage: [BASE=DIR] bench/startup.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
 probe="$build/bench/bench-firstpaint"
+bare="$build/bench/bench-barewindow"
 keptwork="$build/bench/bench-keptwork"
-[ -x "$probe" ] && [ -x "$keptwork" ] || { echo "build first: cmake --build $build --target bench-firstpaint bench-keptwork"; exit 1; }
+[ -x "$probe" ] && [ -x "$bare" ] && [ -x "$keptwork" ] ||
+    { echo "build first: cmake --build $build --target bench-firstpaint bench-barewindow bench-keptwork"; exit 1; }
+base_probe=""
+if [ -n "${BASE:-}" ]; then
+    base_probe="$BASE/bench-firstpaint"
+    [ -x "$base_probe" ] || { echo "no probe at $base_probe"; exit 1; }
+fi
 runs=${RUNS:-15}
 work=$(mktemp -d)
 # Its own data folder: no run sees another's kept work, and the user's own is never touched.
@@ -36,7 +46,8 @@ measure() {  # prints "first-paint-ms peak-rss-kib"
 # A full kept-work file in a data folder of its own.
 XDG_DATA_HOME="$work/full" "$keptwork" fill 2>/dev/null | sed 's/^/# /'
 for i in $(seq 1 "$runs"); do
-    measure "$probe" --bare >>"$work/bare"
+    measure "$bare" --first-paint >>"$work/bare"
+    [ -z "$base_probe" ] || measure "$base_probe" >>"$work/before"
     measure "$probe" >>"$work/lyrabel"
     XDG_DATA_HOME="$work/full" measure "$probe" >>"$work/full-file"
 done
@@ -46,10 +57,16 @@ bare_kb=$(cut -d' ' -f2 "$work/bare" | median); app_kb=$(cut -d' ' -f2 "$work/ly
 printf 'platform: %s, %d runs each, medians\n' "$platform" "$runs"
 printf '%-28s %10s %14s\n' "" "first paint" "peak memory"
 printf '%-28s %8.1f ms %10d KiB\n' "bare Qt window" "$bare_ms" "$bare_kb"
+if [ -n "$base_probe" ]; then
+    before_ms=$(cut -d' ' -f1 "$work/before" | median); before_kb=$(cut -d' ' -f2 "$work/before" | median)
+    printf '%-28s %8.1f ms %10d KiB   (%s)\n' "before" "$before_ms" "$before_kb" "$BASE"
+fi
 printf '%-28s %8.1f ms %10d KiB\n' "Corvalle Lyrabel" "$app_ms" "$app_kb"
 full_ms=$(cut -d' ' -f1 "$work/full-file" | median); full_kb=$(cut -d' ' -f2 "$work/full-file" | median)
 printf '%-28s %8.1f ms %10d KiB\n' "  with a full kept file" "$full_ms" "$full_kb"
 awk -v a="$app_ms" -v b="$bare_ms" -v m="$app_kb" -v n="$bare_kb" \
     'BEGIN { printf "%-28s %9.2fx %13.2fx   (target: at most 1.5x)\n", "ratio", a / b, m / n }'
+[ -z "$base_probe" ] || awk -v a="$app_ms" -v b="$before_ms" -v m="$app_kb" -v n="$before_kb" \
+    'BEGIN { printf "%-28s %9.2fx %13.2fx   (target: first window unchanged)\n", "this build / before", a / b, m / n }'
 awk -v a="$full_ms" -v b="$app_ms" \
     'BEGIN { printf "%-28s %9.2fx   (target: at most 1.05x)\n", "full kept file / none", a / b }'

@@ -1,13 +1,16 @@
 // Corvalle Lyrabel — the Progress window.
 #include "learner/progresswindow.h"
 
+#include "ui/print/printroom.h"
+#include "ui/window/errorbox.h"
+
 #include <QDialogButtonBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace learner {
 
@@ -46,15 +49,15 @@ void ProgressWindow::showEvent(QShowEvent* event)
 void ProgressWindow::printPreview()
 {
     refresh();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Corvalle Lyrabel progress"));
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("progressPreview"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &ProgressWindow::print);
-    dialog.exec();
+    try {
+        ui::printRoom().previewDocument(this, QStringLiteral("progressPreview"), QStringLiteral("Corvalle Lyrabel progress"),
+                                        [this](QPagedPaintDevice* printer) { print(printer); });
+    } catch (const std::exception& e) {
+        ui::reportError(this, QString::fromUtf8(e.what()));
+    }
 }
 
-void ProgressWindow::print(QPrinter* printer)
+void ProgressWindow::print(QPagedPaintDevice* printer)
 {
     QTextDocument doc;
     doc.setHtml(html_);

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QTextBrowser;
 
 namespace learner {
@@ -18,10 +18,11 @@ public:
     explicit ProgressWindow(std::function<QString()> report, QWidget* parent = nullptr);
     void refresh();
     QString html() const { return html_; }
-    // The standard print preview, which prints or saves a PDF.
+    // The standard print preview, which prints or saves a PDF (the print
+    // room's; a room that cannot be loaded is reported in the error box).
     void printPreview();
     // The report on `printer`'s pages (what the preview shows and prints).
-    void print(QPrinter* printer);
+    void print(QPagedPaintDevice* printer);
 
 protected:
     void showEvent(QShowEvent*) override;

@@ -2,6 +2,7 @@
 #include "learner/windowwork.h"
 
 #include "ui/widgets/widgets.h"
+#include "ui/window/pagewindow.h"
 
 #include <QHash>
 
@@ -41,6 +42,8 @@ void nameKeys(std::vector<std::pair<QString, T*>>& list)
 
 Keyed keyedWidgets(QWidget* window)
 {
+    if (auto* page = qobject_cast<ui::PageWindow*>(window))
+        page->complete();
     Keyed k;
     collect(window, k.fields);
     collect(window, k.ticks);

@@ -16,7 +16,8 @@ class TickBox;
 
 namespace learner {
 
-// The widgets of a (completed) window that hold work, each with its key: the
+// The widgets of a window that hold work (a worksheet window is completed
+// first, and so restored where kept work is attached), each with its key: the
 // objectName where the window has one widget of that kind by that name,
 // otherwise the name (maybe empty) and "#n", its place among the widgets of
 // that kind and name in the window's tree ("AnswerKey#2", "#17").

@@ -37,6 +37,11 @@ WorkKeeper::WorkKeeper(WorkStore* store, ui::PageWindow* lessonBook, std::vector
         entry.title = w->windowTitle();
         windows_.push_back(std::move(entry));
         w->installEventFilter(this);
+        // Restored as it is built, before anything reads it.
+        connect(w, &ui::PageWindow::completed, this, [this, w] {
+            if (Watched* entry = watched(w))
+                restore(*entry);
+        });
         QMenu* menu = w->pageMenu();
         QAction* sheet = menu->addAction(QStringLiteral("Start this sheet over"));
         QAction* whole = menu->addAction(QStringLiteral("Start this worksheet over"));
@@ -80,7 +85,7 @@ bool WorkKeeper::isRestored(ui::PageWindow* w) const
 {
     for (const Watched& entry : windows_)
         if (entry.window == w)
-            return entry.restored;
+            return entry.restored || (store_->isLoaded() && !w->isComplete());
     return false;
 }
 
@@ -89,6 +94,14 @@ void WorkKeeper::restoreAll()
     store_->load();
     for (Watched& w : windows_)
         restore(w);
+}
+
+void WorkKeeper::restoreBuilt()
+{
+    store_->load();
+    for (Watched& w : windows_)
+        if (w.window->isComplete())
+            restore(w);
 }
 
 void WorkKeeper::restore(Watched& w)
@@ -225,12 +238,12 @@ bool WorkKeeper::eventFilter(QObject* watchedObject, QEvent* event)
     switch (event->type()) {
     case QEvent::Paint:
         // Seen first through the application's filter, before the paint and
-        // before what the paint itself queues (the window set completing the
-        // windows): queued twice, the restoring comes after all of it.
+        // before what the paint itself queues: queued twice, the reading
+        // comes after all of it.
         if (watchedObject == lessonBook_ && !restoreQueued_) {
             restoreQueued_ = true;
             lessonBook_->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &WorkKeeper::restoreAll); });
+            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &WorkKeeper::restoreBuilt); });
         }
         break;
     case QEvent::Show:

@@ -1,6 +1,7 @@
 // Corvalle Lyrabel — keeps the worksheet windows and the store in step:
-// restores each window once it is built, records every change, offers
-// starting a sheet over (with undo) and opens the Progress window (F9).
+// restores each window as it is built (or first shown), records every
+// change, offers starting a sheet over (with undo) and opens the Progress
+// window (F9).
 #pragma once
 
 #include "learner/windowwork.h"
@@ -32,9 +33,15 @@ public:
                QObject* parent = nullptr);
     ~WorkKeeper() override;
 
-    // Restores every worksheet now (otherwise: right after the lesson book's
-    // first paint, or when a worksheet is first shown, whichever is first).
+    // Restores every worksheet now, building the ones not built yet.
+    // Otherwise the kept work is read right after the lesson book's first
+    // paint, when the windows built by then are restored; any other is
+    // restored as it is built (its first showing, or whatever reads it first:
+    // printing every sheet, checking, Progress) or first shown.
     void restoreAll();
+    // True once nothing of `w` can show anything but the kept work: it is
+    // restored, or the kept work has been read and `w` is not built yet (it
+    // is restored as it is built).
     bool isRestored(ui::PageWindow* w) const;
 
     // Starts the sheet showing (or the whole worksheet) over, after asking;
@@ -85,6 +92,8 @@ private:
     };
     Watched* watched(QObject* o);
     void restore(Watched& w);
+    // The kept work read, and the windows built by now restored.
+    void restoreBuilt();
     void watch(Watched& w);
     void noteChange(Watched& w);
     void apply(Watched& w, const Keyed& keyed, const WindowWork& work);

@@ -52,7 +52,7 @@ dpkg-deb -c "$deb" | awk '{print "  " $6}'
 for field in Depends Section Maintainer Description; do
     [ -n "$(dpkg-deb -f "$deb" $field)" ] || fail "no $field field"
 done
-for dep in fonts-liberation2 fonts-wine libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6; do
+for dep in fonts-liberation2 fonts-wine libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 libqt6core6; do
     dpkg-deb -f "$deb" Depends | grep -q "\b$dep\b" || fail "Depends lacks $dep"
 done
 if command -v lintian >/dev/null; then
@@ -67,6 +67,11 @@ stage "installing with apt-get"
 command -v corvalle-lyrabel >/dev/null || fail "corvalle-lyrabel is not on the PATH"
 [ "$(corvalle-lyrabel --version)" = "$package $(dpkg-deb -f "$deb" Version)" ] || fail "--version says: $(corvalle-lyrabel --version)"
 installed=$(dpkg -L "$package" | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+# The booklet prints through the installed print module (loaded on the first print).
+QT_LOGGING_RULES="lyrabel.print.debug=true" corvalle-lyrabel --print-worksheets --pdf "$work/booklet.pdf" >"$work/print.log" 2>&1 ||
+    fail "corvalle-lyrabel --print-worksheets failed: $(cat "$work/print.log")"
+grep -q "print module: /usr/bin/../lib/.*corvalle-lyrabel/lyrabel-print.so" "$work/print.log" ||
+    fail "the booklet did not print through the installed print module: $(cat "$work/print.log")"
 
 stage "starting it from the PATH under Xvfb"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -18,10 +18,12 @@ set_target_properties(corvalle-lyrabel corvalle-export PROPERTIES INSTALL_RPATH 
 target_link_options(corvalle-lyrabel PRIVATE "LINKER:-z,now")
 target_link_options(corvalle-export PRIVATE "LINKER:-z,now")
 install(TARGETS corvalle-lyrabel corvalle-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The synthesizer's module, loaded by the program after its first paint.
-set_target_properties(lyrabel_synth PROPERTIES INSTALL_RPATH "")
+# The synthesizer's module, loaded by the program after its first paint, and
+# the print room's, loaded on the first print.
+set_target_properties(lyrabel_synth lyrabel_print_module PROPERTIES INSTALL_RPATH "")
 target_link_options(lyrabel_synth PRIVATE "LINKER:-z,now")
-install(TARGETS lyrabel_synth LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/corvalle-lyrabel)
+target_link_options(lyrabel_print_module PRIVATE "LINKER:-z,now")
+install(TARGETS lyrabel_synth lyrabel_print_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/corvalle-lyrabel)
 
 install(FILES ${LYRABEL_PACKAGING}/${LYRABEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -2,7 +2,8 @@
 # Corvalle Lyrabel — end to end: the real program in a real X server (Xvfb with
 # openbox), driven by xdotool like a learner: Alt+W, arrow keys to the Major
 # page, a click on "Workpages", typing an answer, closing and re-showing the
-# worksheet, and closing the lesson book, which must end the program with 0.
+# worksheet, Ctrl+P's preview (print support loaded only then), and closing
+# the lesson book, which must end the program with 0.
 # Usage: e2e.sh PROGRAM   (exit 77 = skipped: no Xvfb/xdotool here)
 set -uo pipefail
 program=$1
@@ -75,6 +76,20 @@ read -r sx sy < <(client_origin "$sheet")
 field=("$((sx + 36))" "$((sy + 148))" 110 24)
 again=$(dark_pixels "${field[@]}")
 [ "$again" -gt $((empty + 60)) ] || fail "the typed answer was lost when the worksheet closed ($again dark pixels)"
+
+# Print support is loaded on the first print or preview, not before: Ctrl+P
+# opens the preview, and only then are Qt's print support and CUPS mapped.
+print_libraries() { grep -cE 'libQt6PrintSupport|libcups' "/proc/$app/maps"; }
+[ "$(print_libraries)" -eq 0 ] || fail "print support was loaded before the first print"
+grep -q libQt6Network "/proc/$app/maps" && fail "Qt Network is loaded"
+xdotool windowactivate --sync "$sheet"
+xdotool key ctrl+p
+preview=$(window_named "Print Preview") || fail "Ctrl+P opened no print preview"
+[ "$(print_libraries)" -gt 0 ] || fail "the print preview shows without print support mapped"
+xdotool windowactivate --sync "$preview"
+xdotool key Escape
+for _ in $(seq 1 50); do xdotool search --onlyvisible --name "^Print Preview\$" >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name "^Print Preview\$" >/dev/null 2>&1 && fail "Escape did not close the print preview"
 
 # "Print" (at the worksheet's top-left, 41×25) on the real default printer,
 # where test.sh has set up CUPS with a PDF printer: a new PDF page appears.

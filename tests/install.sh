@@ -29,9 +29,9 @@ expected=(
     share/doc/corvalle-lyrabel/copyright
     share/doc/corvalle-lyrabel/changelog.gz
 )
-# The synthesizer's module, in the library folder the build was configured with.
+# The synthesizer's and the print room's modules, in the library folder the build was configured with.
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-expected+=("${libdir:-lib}/corvalle-lyrabel/lyrabel-synth.so")
+expected+=("${libdir:-lib}/corvalle-lyrabel/lyrabel-synth.so" "${libdir:-lib}/corvalle-lyrabel/lyrabel-print.so")
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -106,6 +106,12 @@ fi
 # After its first paint it loaded its own synthesizer module, not the build tree's.
 grep -q "synthesizer module: $prefix/bin/../" "$prefix/run.log" ||
     fail "the installed program did not load its installed synthesizer module: $(cat "$prefix/run.log")"
+# It prints through its own print module, not the build tree's.
+run env QT_LOGGING_RULES="lyrabel.print.debug=true" corvalle-lyrabel --print-worksheets --pdf "$prefix/booklet.pdf" \
+    >"$prefix/print.log" 2>&1 || fail "installed corvalle-lyrabel --print-worksheets failed: $(cat "$prefix/print.log")"
+[ -s "$prefix/booklet.pdf" ] || fail "installed corvalle-lyrabel --print-worksheets wrote no PDF"
+grep -q "print module: $prefix/bin/../" "$prefix/print.log" ||
+    fail "the installed program did not load its installed print module: $(cat "$prefix/print.log")"
 
 [ $failures -eq 0 ] && echo "installed tree OK: $(cd "$prefix" && find . -type f | wc -l) files"
 exit $((failures > 0))

@@ -1,6 +1,6 @@
 // Corvalle Lyrabel — the program's own start: the lesson book builds its first
-// page, then everything else right after its first paint. Anything the
-// learner reaches before then is built on the spot and works in full.
+// page alone; every other page and each worksheet waits for its first
+// showing, and is then built on the spot and works in full.
 #include "support.h"
 
 #include "app/windowset.h"
@@ -14,7 +14,7 @@ class FastStartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everythingIsBuiltAfterTheFirstPaint();
+    void pagesAndWorksheetsWaitForTheirFirstShowing();
     void pagesAndPanelsReachedEarlyWorkInFull();
     void worksheetShownEarlyIsBuiltOnTheSpot();
 };
@@ -34,22 +34,44 @@ Notebook* tabsOf(PageWindow* book)
 
 }  // namespace
 
-void FastStartTest::everythingIsBuiltAfterTheFirstPaint()
+void FastStartTest::pagesAndWorksheetsWaitForTheirFirstShowing()
 {
     app::WindowSet complete;
-    app::WindowSet fast(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet fast(app::WindowSet::Start::AsNeeded);
     QVERIFY(widgetCount(fast.lessonBook()) < widgetCount(complete.lessonBook()));
     QVERIFY(!fast.window("mcmc")->isBuilt());
-    fast.lessonBook()->showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(fast.lessonBook()));
-    QTRY_VERIFY(fast.window("mcmc")->isBuilt());
-    for (std::size_t i = 0; i < fast.windows().size(); ++i)
-        QCOMPARE(widgetCount(fast.windows()[i].get()), widgetCount(complete.windows()[i].get()));
+    PageWindow* book = fast.lessonBook();
+    book->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(book));
+    // After the first paint the other lesson pages and the worksheets stay
+    // unbuilt while nothing shows or reads them ...
+    QTest::qWait(100);
+    const int first = widgetCount(book);
+    QVERIFY(first < widgetCount(complete.lessonBook()));
+    for (PageWindow* w : fast.worksheetsInBookOrder())
+        QVERIFY2(!w->isBuilt(), w->instance().c_str());
+    // ... each lesson page is built as it is selected ...
+    Notebook* tabs = tabsOf(book);
+    for (int page = 1; page < tabs->pageCount(); ++page) {
+        const int before = widgetCount(book);
+        tabs->select(page);
+        QVERIFY2(widgetCount(book) > before, qPrintable(QStringLiteral("page %1").arg(page + 1)));
+    }
+    book->complete();  // the hidden panels too
+    QCOMPARE(widgetCount(book), widgetCount(complete.lessonBook()));
+    // ... and each worksheet is built whole on its first showing.
+    for (std::size_t i = 1; i < fast.windows().size(); ++i) {
+        PageWindow* w = fast.windows()[i].get();
+        w->showWindow();
+        QVERIFY2(w->isComplete(), w->instance().c_str());
+        QCOMPARE(widgetCount(w), widgetCount(complete.windows()[i].get()));
+        w->hide();
+    }
 }
 
 void FastStartTest::pagesAndPanelsReachedEarlyWorkInFull()
 {
-    app::WindowSet fast(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet fast(app::WindowSet::Start::AsNeeded);
     PageWindow* book = fast.lessonBook();
     // The verses, opened before anything else was built: shown with their OK button.
     auto* panel1 = book->findChild<Canvas*>(QStringLiteral("Panel1"));
@@ -81,7 +103,7 @@ void FastStartTest::pagesAndPanelsReachedEarlyWorkInFull()
 
 void FastStartTest::worksheetShownEarlyIsBuiltOnTheSpot()
 {
-    app::WindowSet fast(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+    app::WindowSet fast(app::WindowSet::Start::AsNeeded);
     PageWindow* sheet = fast.window("mcmc");
     QVERIFY(!sheet->isBuilt());
     fast.lessonBook()->runAction("BitBtn28Click");

@@ -5,6 +5,8 @@
 
 #include "app/capabilities.h"
 #include "app/windowset.h"
+#include "checking/checking.h"
+#include "diagrams/answers.h"
 #include "ui/window/errorbox.h"
 #include "learner/progresswindow.h"
 #include "learner/windowwork.h"
@@ -13,6 +15,7 @@
 #include "sound/sound.h"
 #include "ui/window/pagewindow.h"
 #include "ui/widgets/widgets.h"
+#include "workpages/answerplaces.h"
 
 #include <QMenu>
 #include <QPrinter>
@@ -90,6 +93,8 @@ private slots:
     void progress();
     void asTheProgramStarts_data();
     void asTheProgramStarts();
+    void readBeforeItIsShown_data();
+    void readBeforeItIsShown();
     void muteIsKept();
 };
 
@@ -414,7 +419,7 @@ void TestKeptWork::asTheProgramStarts()
     QStringList shown;
     ui::setErrorWatcher([&](const QString& text) { shown << text; }, false);
     {
-        app::WindowSet set(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+        app::WindowSet set(app::WindowSet::Start::AsNeeded);
         app::attachCapabilities(set, {fresh});
         set.lessonBook()->showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(set.lessonBook()));
@@ -449,6 +454,63 @@ void TestKeptWork::asTheProgramStarts()
     qputenv("XDG_DATA_HOME", oldData);
 }
 
+// As the program starts, a worksheet is built when first shown or read:
+// whatever reads one before it shows sees the kept work.
+void TestKeptWork::readBeforeItIsShown_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("Progress (F9)") << "progress";
+    QTest::newRow("checking") << "check";
+}
+
+void TestKeptWork::readBeforeItIsShown()
+{
+    QFETCH(QString, reader);
+    QTemporaryDir data;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    // mcmc's first field kept with its right answer.
+    std::string right;
+    for (const workpages::AnswerPlace& place : workpages::answerPlacesOf("mcmc"))
+        if (place.elements == std::vector<std::string>{"answerLeft1"})
+            right = answers::rightAnswer(place.question);
+    QVERIFY(!right.empty());
+    const QString path = data.filePath(QStringLiteral("corvalle-lyrabel/work.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"application":"corvalle-lyrabel","version":1,"windows":{"mcmc":{"fields":{"answerLeft1":")" +
+            QByteArray::fromStdString(right) + R"("}}}})");
+    f.close();
+    {
+        app::WindowSet set(app::WindowSet::Start::AsNeeded);
+        app::attachCapabilities(set, {false});
+        set.lessonBook()->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(set.lessonBook()));
+        auto* store = set.lessonBook()->findChild<WorkStore*>();
+        QTRY_VERIFY(store->isLoaded());
+        ui::PageWindow* mcmc = set.window("mcmc");
+        QVERIFY(!mcmc->isBuilt());
+        auto* keeper = set.lessonBook()->findChild<WorkKeeper*>();
+        if (reader == QLatin1String("progress")) {
+            keeper->showProgress();
+            const QString report = keeper->progressReport();
+            QVERIFY2(report.contains(QStringLiteral("<b>%1</b><br>1 of").arg(mcmc->windowTitle().toHtmlEscaped())),
+                     qPrintable(report));
+            keeper->progressWindow()->close();
+        } else {
+            auto* checker = set.lessonBook()->findChild<checking::Checking*>();
+            const checking::Checking::Result result = checker->check(mcmc);
+            QVERIFY(result.total > 1);
+            QCOMPARE(result.right, 1);
+        }
+        QVERIFY(!mcmc->isVisible());
+        // Looked at without building anything more.
+        QCOMPARE(mcmc->findChild<ui::EditField*>(QStringLiteral("answerLeft1"))->text(), QString::fromStdString(right));
+    }
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
 // Ctrl+M's setting, as the program joins sound and kept work: stored when it
 // changes, and the next run starts muted (and, once unmuted, unmuted again).
 void TestKeptWork::muteIsKept()
@@ -460,7 +522,7 @@ void TestKeptWork::muteIsKept()
     // One run: waits for the kept work to be read, checks the mute it starts
     // with, then sets `mute` as Ctrl+M does.
     const auto run = [](bool startsMuted, bool mute) {
-        app::WindowSet set(app::WindowSet::Start::WorkpagesAfterFirstPaint);
+        app::WindowSet set(app::WindowSet::Start::AsNeeded);
         app::attachCapabilities(set, {false});
         set.lessonBook()->showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(set.lessonBook()));

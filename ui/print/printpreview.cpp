@@ -18,7 +18,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QShortcut>
 
 #include <algorithm>
 #include <exception>
@@ -32,28 +31,6 @@ namespace {
 constexpr AnswerKeys keyChoices[] = {AnswerKeys::AsShown, AnswerKeys::Covered, AnswerKeys::Uncovered};
 
 }  // namespace
-
-namespace {
-
-SheetSets& offeredSets()
-{
-    static SheetSets sets;
-    return sets;
-}
-
-}  // namespace
-
-void offerSheetSets(SheetSets sets)
-{
-    offeredSets() = std::move(sets);
-}
-
-void installPrintPreview(PageWindow* window, WorksheetList allWorksheets)
-{
-    auto* shortcut = new QShortcut(QKeySequence::Print, window);
-    QObject::connect(shortcut, &QShortcut::activated, window,
-                     [window, all = std::move(allWorksheets)] { openPrintPreview(window, all()); });
-}
 
 void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWorksheets)
 {
@@ -83,7 +60,7 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
     layout->addWidget(print);
     layout->addWidget(which);
     // New sets of practice sheets, when something offers them: how many and from which seed.
-    const SheetSets& sets = offeredSets();
+    const SheetSets& sets = offeredSheetSets();
     QSpinBox* count = nullptr;
     QLineEdit* seed = nullptr;
     if (sets.prepare && sets.windows) {

@@ -89,6 +89,8 @@ void PageWindow::build(bool deferHiddenPages)
         QWidget::setTabOrder(focusChain_[i], focusChain_[i + 1]);
     for (QWidget* w : focusChain_)
         w->installEventFilter(this);
+    if (complete_)
+        emit completed();
 }
 
 void PageWindow::ensureBuilt()
@@ -111,6 +113,7 @@ void PageWindow::complete()
         for (Notebook* nb : findChildren<Notebook*>())
             more |= nb->ensureAllPages();
     }
+    emit completed();
 }
 
 bool PageWindow::refreshFrom(const WindowDef& def)

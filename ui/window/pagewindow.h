@@ -29,6 +29,8 @@ public:
     // Builds everything still left for later: every page and hidden panel.
     void complete();
     bool isBuilt() const { return built_; }
+    // Everything built (completed() has been emitted).
+    bool isComplete() const { return complete_; }
     // Runs once, right after the window's first paint has been handled
     // (several may wait, and run in the order given).
     void afterFirstPaint(std::function<void()> run);
@@ -98,6 +100,11 @@ public:
     // and its picture as the window would show it unscrolled, drawn at `at`.
     QSize clientExtent() const { return contentRect().size(); }
     void renderClient(QPainter* p, QPoint at);
+
+signals:
+    // Everything of the window has just been built (once; not for a window
+    // built whole by its constructor): what lives beside it fills it in now.
+    void completed();
 
 protected:
     void closeEvent(QCloseEvent*) override;
