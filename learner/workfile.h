@@ -46,11 +46,34 @@ struct Check {
     friend bool operator==(const Check&, const Check&) = default;
 };
 
+// Where one item of the book stands (see diagrams/items.h): its box (1..3)
+// and how often it was answered right and wrong, and when last.
+struct ItemRecord {
+    int box = 1;
+    int right = 0;
+    int wrong = 0;
+    QDateTime last;  // UTC
+    friend bool operator==(const ItemRecord&, const ItemRecord&) = default;
+};
+
+// One item answered in one check.
+struct ItemAnswer {
+    QDateTime when;  // UTC
+    QString window;
+    int sheet = 1;
+    QString family;  // "staff"
+    QString item;    // "treble:3"
+    bool right = false;
+    friend bool operator==(const ItemAnswer&, const ItemAnswer&) = default;
+};
+
 struct Work {
     QMap<QString, WindowWork> windows;  // by instance name ("mcmc")
     bool muted = false;
     std::vector<Check> checks;           // oldest first
     QSet<QString> checkedSheets;         // "mcmc/1": checked since last started over
+    QMap<QString, QMap<QString, ItemRecord>> items;  // by family, then item key
+    std::vector<ItemAnswer> answers;     // oldest first
     friend bool operator==(const Work&, const Work&) = default;
 };
 
@@ -71,6 +94,25 @@ inline constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
 inline constexpr qsizetype maxTextLength = 64 * 1024;
 // Only the latest checks are kept.
 inline constexpr std::size_t maxChecks = 20000;
+// Only the latest answers are kept: a year of daily practice, a dozen sheets
+// of twenty places a day, is some 90,000.
+inline constexpr std::size_t maxAnswers = 120000;
+// In memory a few more may wait before the oldest go, all at once.
+inline constexpr std::size_t answersSlack = 4096;
+// The items the book asks are a few hundred; past this, the ones asked least
+// recently give way.
+inline constexpr int maxItems = 4000;
+// Item keys and family names longer than this are no item of the book.
+inline constexpr qsizetype maxItemKey = 48;
+
+// The families item records may name (diagrams/items.h's ids).
+const QSet<QString>& itemFamilies();
+// Records one answered item: its box moves, its counts grow, the answer is
+// logged; past the limits the oldest give way.
+void recordItem(Work& work, const ItemAnswer& answer);
+// Keeps work.items and work.answers within their limits (oldest out; the
+// answers within maxAnswers + answersSlack, the file within maxAnswers).
+void boundItems(Work& work);
 
 QByteArray toJson(const Work& work);
 
