@@ -53,9 +53,8 @@ void recordItem(Work& work, const ItemAnswer& answer)
 
 void boundItems(Work& work)
 {
-    // Trimmed in steps, not one answer at a time: the file holds only the latest maxAnswers anyway.
-    if (work.answers.size() > maxAnswers + answersSlack)
-        work.answers.erase(work.answers.begin(), work.answers.end() - qsizetype(maxAnswers));
+    while (work.answers.size() > maxAnswers)
+        work.answers.pop_front();
     qsizetype count = 0;
     for (const auto& family : std::as_const(work.items))
         count += family.size();
@@ -419,7 +418,6 @@ ReadResult fromJson(const QByteArray& bytes, const QSet<QString>& shownWindows)
         // Only the latest are read: a longer list was written by no version of the program.
         const qsizetype from = all.size() > qsizetype(maxAnswers) ? all.size() - qsizetype(maxAnswers) : 0;
         r.skipped += int(from);
-        r.work.answers.reserve(std::size_t(all.size() - from));
         for (qsizetype i = from; i < all.size(); ++i) {
             ItemAnswer a;
             if (readAnswer(all[i], shownWindows, a))

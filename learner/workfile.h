@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 namespace learner {
@@ -73,7 +74,7 @@ struct Work {
     std::vector<Check> checks;           // oldest first
     QSet<QString> checkedSheets;         // "mcmc/1": checked since last started over
     QMap<QString, QMap<QString, ItemRecord>> items;  // by family, then item key
-    std::vector<ItemAnswer> answers;     // oldest first
+    std::deque<ItemAnswer> answers;      // oldest first; the oldest go one by one
     friend bool operator==(const Work&, const Work&) = default;
 };
 
@@ -97,8 +98,6 @@ inline constexpr std::size_t maxChecks = 20000;
 // Only the latest answers are kept: a year of daily practice, a dozen sheets
 // of twenty places a day, is some 90,000.
 inline constexpr std::size_t maxAnswers = 120000;
-// In memory a few more may wait before the oldest go, all at once.
-inline constexpr std::size_t answersSlack = 4096;
 // The items the book asks are a few hundred; past this, the ones asked least
 // recently give way.
 inline constexpr int maxItems = 4000;
@@ -110,8 +109,7 @@ const QSet<QString>& itemFamilies();
 // Records one answered item: its box moves, its counts grow, the answer is
 // logged; past the limits the oldest give way.
 void recordItem(Work& work, const ItemAnswer& answer);
-// Keeps work.items and work.answers within their limits (oldest out; the
-// answers within maxAnswers + answersSlack, the file within maxAnswers).
+// Keeps work.items and work.answers within their limits (oldest out).
 void boundItems(Work& work);
 
 QByteArray toJson(const Work& work);

@@ -5,6 +5,8 @@
 
 #include "app/capabilities.h"
 #include "app/windowset.h"
+#include "checking/checking.h"
+#include "diagrams/items.h"
 #include "ui/window/errorbox.h"
 #include "learner/progresswindow.h"
 #include "learner/windowwork.h"
@@ -91,6 +93,7 @@ private slots:
     void asTheProgramStarts_data();
     void asTheProgramStarts();
     void muteIsKept();
+    void checksRememberTheirItems();
 };
 
 void TestKeptWork::roundTrip_data()
@@ -478,6 +481,51 @@ void TestKeptWork::muteIsKept()
     QCOMPARE(readWorkFile(path, {}).work.muted, false);
     run(false, false);
     qputenv("XDG_DATA_HOME", oldData);
+}
+
+// A check as the program joins checker and kept work: each answered place's
+// item moves through the boxes; places left empty move nothing.
+void TestKeptWork::checksRememberTheirItems()
+{
+    app::WindowSet set(app::WindowSet::Start::Complete);
+    app::attachCapabilities(set, {true});
+    auto* store = set.lessonBook()->findChild<WorkStore*>();
+    auto* checker = set.lessonBook()->findChild<checking::Checking*>();
+    QVERIFY(store && checker);
+    store->load();
+    ui::PageWindow* btb = set.window("btb");
+    btb->showWindow();
+    // Two places of sheet 1 that ask different staff places.
+    const workpages::AnswerPlaces places = checker->placesOf(btb);
+    const workpages::AnswerPlace* first = &places.at(0);
+    const workpages::AnswerPlace* second = nullptr;
+    const items::Item firstItem = items::itemsOf("btb", first->question).at(0);
+    for (const workpages::AnswerPlace& p : places)
+        if (p.sheet == 1 && items::itemsOf("btb", p.question).at(0) != firstItem) {
+            second = &p;
+            break;
+        }
+    QVERIFY(second);
+    const items::Item secondItem = items::itemsOf("btb", second->question).at(0);
+    const auto field = [btb](const workpages::AnswerPlace* p) {
+        return btb->findChild<ui::EditField*>(QString::fromStdString(p->elements.front()));
+    };
+    field(first)->setText(QString::fromStdString(answers::rightAnswer(first->question)));
+    const QString right = QString::fromStdString(answers::rightAnswer(second->question));
+    field(second)->setText(right == QStringLiteral("A") ? QStringLiteral("B") : QStringLiteral("A"));
+    checker->check(btb);
+    checker->check(btb);
+    const auto staff = store->work().items.value(QStringLiteral("staff"));
+    const auto record = [&](const items::Item& i) { return staff.value(QString::fromStdString(i.key)); };
+    // The same item may be asked by other places too, left empty here: only these two moved.
+    QCOMPARE(staff.size(), 2);
+    QCOMPARE(record(firstItem).box, 3);
+    QCOMPARE(record(firstItem).right, 2);
+    QCOMPARE(record(secondItem).box, 1);
+    QCOMPARE(record(secondItem).wrong, 2);
+    QCOMPARE(store->work().answers.size(), std::size_t(4));
+    QCOMPARE(store->work().answers.back().window, QStringLiteral("btb"));
+    QCOMPARE(store->work().answers.back().sheet, 1);
 }
 
 LYRABEL_TEST_MAIN(TestKeptWork)

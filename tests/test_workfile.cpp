@@ -607,13 +607,12 @@ void TestWorkFile::itemLimits()
     // Answers: past the limit the oldest give way; the file holds the latest maxAnswers.
     Work work;
     const QDateTime start = at("2026-01-01T08:00:00Z");
-    const std::size_t many = maxAnswers + answersSlack;
-    work.answers.reserve(many + 1);
+    const std::size_t many = maxAnswers;
     for (std::size_t i = 0; i < many; ++i)
         work.answers.push_back({start.addSecs(qint64(i)), QStringLiteral("btb"), 1, QStringLiteral("staff"),
                                 QStringLiteral("treble:%1").arg(i % 9), i % 3 != 0});
     boundItems(work);
-    QCOMPARE(work.answers.size(), many);  // within the slack: nothing goes yet
+    QCOMPARE(work.answers.size(), many);  // at the limit: nothing goes yet
     recordItem(work, {start.addSecs(qint64(many)), QStringLiteral("btb"), 1, QStringLiteral("staff"),
                       QStringLiteral("treble:0"), true});
     QCOMPARE(work.answers.size(), maxAnswers);
