@@ -53,10 +53,12 @@ WorkKeeper::WorkKeeper(WorkStore* store, ui::PageWindow* lessonBook, std::vector
     lessonBook->installEventFilter(this);
     // Ctrl+Z after a start over reaches the focused field first: watched here.
     qApp->installEventFilter(this);
-    connect(store_, &WorkStore::checksChanged, this, [this] {
+    const auto refresh = [this] {
         if (progress_ && progress_->isVisible())
             progress_->refresh();
-    });
+    };
+    connect(store_, &WorkStore::checksChanged, this, refresh);
+    connect(store_, &WorkStore::itemsChanged, this, refresh);
 }
 
 WorkKeeper::~WorkKeeper()
@@ -325,7 +327,8 @@ QString WorkKeeper::progressReport() const
         info.push_back({w.name, w.title, sheets ? sheets->pageCount() : 1,
                         w.restored ? startedSheets(w) : QSet<int>()});
     }
-    return progressHtml(progressOf(info, store_->work().checks), QDateTime::currentDateTime());
+    return progressHtml(progressOf(info, store_->work().checks), QDateTime::currentDateTime(),
+                        itemsProgressOf(store_->work().items));
 }
 
 ProgressWindow* WorkKeeper::progressWindow()

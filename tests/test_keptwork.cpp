@@ -328,6 +328,13 @@ void TestKeptWork::progress()
     run.store->recordCheck(QStringLiteral("sbbs"), 1, 5, 9);
     run.store->recordCheck(QStringLiteral("sbbs"), 1, 8, 9);
     run.store->recordCheck(QStringLiteral("sbbs"), 1, 6, 9);
+    // Items: a quarter note missed, a half note right twice (learned), an eighth right once.
+    const auto answer = [](const char* item, bool right) {
+        return ItemAnswer{{}, {}, 0, QStringLiteral("beats"), QString::fromLatin1(item), right};
+    };
+    run.store->recordItems(QStringLiteral("sbbs"), 1,
+                           {answer("quarter:4/4", false), answer("half:4/4", true), answer("eighth:3/8", true)});
+    run.store->recordItems(QStringLiteral("sbbs"), 1, {answer("half:4/4", true)});
     run.keeper->showProgress();
     ProgressWindow* p = run.keeper->progressWindow();
     QVERIFY(p->isVisible());
@@ -344,6 +351,15 @@ void TestKeptWork::progress()
     QVERIFY(text.contains(QStringLiteral("6 of 9")));  // latest
     QVERIFY(text.contains(QStringLiteral("8 of 9")));  // best
     QVERIFY(!text.contains(QStringLiteral("5 of 9")));
+    // What is learned, per family, and what is still to practise, lowest box first.
+    const qsizetype items = text.indexOf(QStringLiteral("What is learned"));
+    QVERIFY2(items > 0, qPrintable(text));
+    const QString learned = text.mid(items);
+    QVERIFY2(learned.simplified().contains(QStringLiteral("Beat sheets 1 of 3 items the quarter note in 4/4 time; "
+                                             "the eighth note in 3/8 time")),
+             qPrintable(learned.simplified()));
+    QVERIFY(!learned.contains(QStringLiteral("the half note")));
+    QVERIFY(learned.simplified().contains(QStringLiteral("Staff sheets nothing checked yet")));
     // A new check shows while the window is open.
     run.store->recordCheck(QStringLiteral("mcmc"), 1, 3, 4);
     QVERIFY(p->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("3 of 4")));
@@ -367,6 +383,7 @@ void TestKeptWork::progress()
         for (ui::PageWindow* w : run.set.worksheetsInBookOrder())
             QVERIFY2(printed.simplified().contains(w->windowTitle()), qPrintable(w->windowTitle() + u'\n' + printed));
         QVERIFY(printed.contains(QStringLiteral("8 of 9")));
+        QVERIFY(printed.simplified().contains(QStringLiteral("the quarter note in 4/4 time")));
     }
 
     // "Print..." opens the standard print preview, not modal to the pages.
