@@ -145,14 +145,31 @@ QByteArray toJson(const Work& work)
                                    a.item, a.right ? QStringLiteral("1") : QStringLiteral("0")}
                            .join(u' '));
     }
-    const QJsonObject root{{QStringLiteral("application"), application},
-                           {QStringLiteral("version"), formatVersion},
-                           {QStringLiteral("muted"), work.muted},
-                           {QStringLiteral("windows"), windows},
-                           {QStringLiteral("checks"), checks},
-                           {QStringLiteral("checkedSheets"), QJsonArray::fromStringList(checked)},
-                           {QStringLiteral("items"), itemObject},
-                           {QStringLiteral("answers"), answers}};
+    QJsonObject root{{QStringLiteral("application"), application},
+                     {QStringLiteral("version"), formatVersion},
+                     {QStringLiteral("muted"), work.muted},
+                     {QStringLiteral("windows"), windows},
+                     {QStringLiteral("checks"), checks},
+                     {QStringLiteral("checkedSheets"), QJsonArray::fromStringList(checked)},
+                     {QStringLiteral("items"), itemObject},
+                     {QStringLiteral("answers"), answers}};
+    if (!work.learnerName.isEmpty() && work.learnerName.size() <= maxNameLength)
+        root.insert(QStringLiteral("name"), work.learnerName);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray progressCopyJson(const Work& work)
+{
+    Work copy;
+    copy.learnerName = work.learnerName;
+    copy.checks = work.checks;
+    copy.checkedSheets = work.checkedSheets;
+    copy.items = work.items;
+    copy.answers = work.answers;  // which items, right or wrong: no typed text
+    QJsonObject root = QJsonDocument::fromJson(toJson(copy)).object();
+    root.remove(QStringLiteral("windows"));
+    root.remove(QStringLiteral("muted"));
+    root.insert(QStringLiteral("copy"), QStringLiteral("progress"));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -392,6 +409,11 @@ ReadResult fromJson(const QByteArray& bytes, const QSet<QString>& shownWindows)
     } else if (!checked.isUndefined()) {
         ++r.skipped;
     }
+    const QJsonValue name = root.value(QStringLiteral("name"));
+    if (name.isString() && usableText(name.toString()) && name.toString().size() <= maxNameLength)
+        r.work.learnerName = name.toString();
+    else if (!name.isUndefined())
+        ++r.skipped;
     const QJsonValue itemValue = root.value(QStringLiteral("items"));
     if (itemValue.isObject()) {
         const QJsonObject all = itemValue.toObject();

@@ -75,6 +75,7 @@ struct Work {
     QSet<QString> checkedSheets;         // "mcmc/1": checked since last started over
     QMap<QString, QMap<QString, ItemRecord>> items;  // by family, then item key
     std::deque<ItemAnswer> answers;      // oldest first; the oldest go one by one
+    QString learnerName;                 // as typed in Progress ("Name"); at most maxNameLength
     friend bool operator==(const Work&, const Work&) = default;
 };
 
@@ -112,7 +113,13 @@ void recordItem(Work& work, const ItemAnswer& answer);
 // Keeps work.items and work.answers within their limits (oldest out).
 void boundItems(Work& work);
 
+inline constexpr qsizetype maxNameLength = 200;
+
 QByteArray toJson(const Work& work);
+// A copy of the learner's progress for a teacher: the name, every check's
+// score and every item's box, never what was typed or ticked. The same
+// format (fromJson() reads it, with no windows' typing in it).
+QByteArray progressCopyJson(const Work& work);
 
 struct ReadResult {
     enum class Status { Read, Missing, Bad };

@@ -333,8 +333,18 @@ QString WorkKeeper::progressReport() const
 
 ProgressWindow* WorkKeeper::progressWindow()
 {
-    if (!progress_)
+    if (!progress_) {
         progress_ = new ProgressWindow([this] { return progressReport(); });
+        // The name is kept with the work; the copy for a teacher is written whole, like the work file.
+        connect(progress_, &ProgressWindow::nameEdited, this, [this](const QString& name) {
+            store_->work().learnerName = name.left(maxNameLength);
+            store_->changed();
+        });
+        progress_->setSaveCopy([this](const QString& path) {
+            return writeWorkFile(path, progressCopyJson(store_->work()));
+        });
+    }
+    progress_->setName(store_->work().learnerName);
     return progress_;
 }
 

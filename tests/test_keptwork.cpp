@@ -16,6 +16,7 @@
 #include "ui/window/pagewindow.h"
 #include "ui/widgets/widgets.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -360,6 +361,30 @@ void TestKeptWork::progress()
              qPrintable(learned.simplified()));
     QVERIFY(!learned.contains(QStringLiteral("the half note")));
     QVERIFY(learned.simplified().contains(QStringLiteral("Staff sheets nothing checked yet")));
+    // The name is typed in Progress and kept with the work.
+    auto* name = p->findChild<QLineEdit*>(QStringLiteral("progressName"));
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("Ada Lovelace"));
+    QCOMPARE(run.store->work().learnerName, QStringLiteral("Ada Lovelace"));
+    // "Save for my teacher…" writes name, scores and boxes, never the typing.
+    keyedWidgets(sbbs).fields.back().second->setText(QStringLiteral("typed secret"));
+    QTemporaryDir teacher;
+    QString suggested;
+    p->setAskPath([&](const QString& s) {
+        suggested = s;
+        return teacher.filePath(QStringLiteral("ada.json"));
+    });
+    p->findChild<QPushButton*>(QStringLiteral("progressSaveForTeacher"))->click();
+    QVERIFY2(suggested.endsWith(QStringLiteral("Ada Lovelace progress.json")), qPrintable(suggested));
+    QFile copy(teacher.filePath(QStringLiteral("ada.json")));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QByteArray copied = copy.readAll();
+    QVERIFY(!copied.contains("typed secret"));
+    const ReadResult fromCopy = fromJson(copied, worksheetNames(run.set));
+    QCOMPARE(fromCopy.work.learnerName, QStringLiteral("Ada Lovelace"));
+    QCOMPARE(fromCopy.work.checks.size(), std::size_t(3));
+    QCOMPARE(fromCopy.work.items.value(QStringLiteral("beats")).value(QStringLiteral("half:4/4")).box, 3);
+
     // A new check shows while the window is open.
     run.store->recordCheck(QStringLiteral("mcmc"), 1, 3, 4);
     QVERIFY(p->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("3 of 4")));

@@ -119,6 +119,7 @@ private slots:
     void itemValuesThatDoNotFit_data();
     void itemValuesThatDoNotFit();
     void itemLimits();
+    void progressCopy();
 };
 
 void TestWorkFile::roundTrip_data()
@@ -161,6 +162,10 @@ void TestWorkFile::roundTrip_data()
                      {at("2026-12-01T10:00:00Z"), QStringLiteral("mcmc"), 1, QStringLiteral("chords"),
                       QStringLiteral("chord:Eb:major"), false}};
     QTest::newRow("items and answers") << items;
+
+    Work named;
+    named.learnerName = QStringLiteral("Zoë O'Brien \"Z\"");
+    QTest::newRow("the learner's name") << named;
 
     Work longest;
     longest.windows[QStringLiteral("sbbs")].fields = {{QStringLiteral("#5"), QString(maxTextLength, u'x')}};
@@ -641,6 +646,33 @@ void TestWorkFile::itemLimits()
     QVERIFY(items.items.value(QStringLiteral("chords")).contains(QStringLiteral("item00010")));
     QVERIFY(items.items.value(QStringLiteral("keys")).contains(
         QStringLiteral("item%1").arg(maxItems + 9, 5, 10, QLatin1Char('0'))));
+}
+
+void TestWorkFile::progressCopy()
+{
+    // A copy for a teacher: name, scores and boxes; never what was typed.
+    Work work;
+    work.learnerName = QStringLiteral("Ada");
+    work.windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")] = QStringLiteral("typed secret");
+    work.windows[QStringLiteral("sbbs")].practice[2] = {42, {{QStringLiteral("#5"), QStringLiteral("practice secret")}}, {}};
+    work.checks = {{QStringLiteral("sbbs"), 3, 7, 9, at("2026-12-01T10:00:00.250Z"), true}};
+    work.items[QStringLiteral("staff")] = {{QStringLiteral("treble:3"), {1, 0, 2, at("2026-12-01T10:00:00Z")}}};
+    work.answers = {{at("2026-12-01T10:00:00Z"), QStringLiteral("btb"), 1, QStringLiteral("staff"),
+                     QStringLiteral("treble:3"), false}};
+    const QByteArray copy = progressCopyJson(work);
+    QVERIFY(!copy.contains("secret"));
+    QVERIFY(!copy.contains("\"windows\""));
+    const ReadResult r = fromJson(copy, windows + QSet<QString>{QStringLiteral("btb")});
+    QCOMPARE(r.status, ReadResult::Status::Read);
+    QCOMPARE(r.skipped, 0);
+    QCOMPARE(r.work.learnerName, QStringLiteral("Ada"));
+    QCOMPARE(r.work.checks, work.checks);
+    QCOMPARE(r.work.items, work.items);
+    QCOMPARE(r.work.answers, work.answers);
+    QVERIFY(r.work.windows.isEmpty());
+    // A name that is no text, or too long, is left out.
+    QCOMPARE(fromJson(file("{}", R"("name":7)"), windows).skipped, 1);
+    QCOMPARE(fromJson(file("{}", "\"name\":\"" + QByteArray(maxNameLength + 1, 'n') + "\""), windows).skipped, 1);
 }
 
 QTEST_GUILESS_MAIN(TestWorkFile)
