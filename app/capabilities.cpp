@@ -6,6 +6,7 @@
 
 #include "app/windowset.h"
 #include "checking/checking.h"
+#include "diagrams/items.h"
 #include "learner/oneprogram.h"
 #include "learner/workkeeper.h"
 #include "learner/workstore.h"
@@ -47,6 +48,21 @@ private:
 };
 
 }  // namespace
+
+std::vector<learner::ItemAnswer> itemAnswersOf(const QString& window,
+                                              const std::vector<checking::PlaceVerdict>& verdicts)
+{
+    const std::string instance = window.toStdString();
+    std::vector<learner::ItemAnswer> out;
+    for (const checking::PlaceVerdict& v : verdicts) {
+        if (v.verdict == answers::Verdict::NotAnswered)
+            continue;
+        for (const items::Item& item : items::itemsOf(instance, v.question))
+            out.push_back({{}, window, 1, QString::fromStdString(item.family), QString::fromStdString(item.key),
+                           v.verdict == answers::Verdict::Right});
+    }
+    return out;
+}
 
 bool anotherProgramTakesOver(const CapabilityOptions& options)
 {
@@ -129,6 +145,11 @@ void attachCapabilities(WindowSet& windows, const CapabilityOptions& options)
         [](ui::PageWindow* w) { return workpages::generatorVersion(w->instance()); });
     // Every check's score is kept.
     QObject::connect(checker, &checking::Checking::sheetChecked, store, &learner::WorkStore::recordCheck);
+    // And every item it asked, right or wrong (a place left empty moves no item).
+    QObject::connect(checker, &checking::Checking::placesChecked, store,
+                     [store](const QString& window, int sheet, const std::vector<checking::PlaceVerdict>& verdicts) {
+                         store->recordItems(window, sheet, itemAnswersOf(window, verdicts));
+                     });
     learner::endCleanlyOnSignals();
     if (auto* one = qApp->findChild<learner::OneProgram*>())
         one->answer([book] {

@@ -3,6 +3,11 @@
 // the window set and to each other here and nowhere else.
 #pragma once
 
+#include "checking/checking.h"
+#include "learner/workfile.h"
+
+#include <vector>
+
 namespace app {
 
 class WindowSet;
@@ -22,5 +27,10 @@ bool anotherProgramTakesOver(const CapabilityOptions& options);
 // only; the --print-worksheets booklet and the export tool stay without).
 // Owned by the windows; lives as long as they do.
 void attachCapabilities(WindowSet& windows, const CapabilityOptions& options);
+
+// The items a check of `window` asked and whether each was answered right
+// (places left empty move no item); when, window and sheet are the store's.
+std::vector<learner::ItemAnswer> itemAnswersOf(const QString& window,
+                                              const std::vector<checking::PlaceVerdict>& verdicts);
 
 }  // namespace app

@@ -204,6 +204,7 @@ public:
         if (!layer) layer = new MarkLayer(page);
         Checking::Result result;
         std::vector<int> toLookAt;
+        std::vector<PlaceVerdict> verdicts;
         for (std::size_t i = 0; i < places_.size(); ++i) {
             const workpages::AnswerPlace& place = places_[i];
             if (place.sheet != sheet) continue;
@@ -211,6 +212,7 @@ public:
             if (widgets.empty()) continue;
             const answers::Judgement j = judge(place, widgets);
             ++result.total;
+            verdicts.push_back({place.question, j.verdict});
             if (j.verdict == Verdict::Right) ++result.right;
             else toLookAt.push_back(static_cast<int>(i));
             describe(static_cast<int>(i), widgets, j);
@@ -226,7 +228,9 @@ public:
         layer->update();
         escape_->setEnabled(true);
         showSummary(sheet, result, toLookAt);
-        emit room_->sheetChecked(QString::fromStdString(window_->instance()), sheet, result.right, result.total);
+        const QString instance = QString::fromStdString(window_->instance());
+        emit room_->placesChecked(instance, sheet, verdicts);
+        emit room_->sheetChecked(instance, sheet, result.right, result.total);
         return result;
     }
 

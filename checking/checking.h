@@ -26,6 +26,12 @@ namespace checking {
 
 class WindowChecker;
 
+// What one place asked and the verdict a check gave it.
+struct PlaceVerdict {
+    answers::Question question;
+    answers::Verdict verdict = answers::Verdict::NotAnswered;
+};
+
 // The room: one checker per worksheet window.
 class Checking : public QObject {
     Q_OBJECT
@@ -57,6 +63,8 @@ signals:
     // After every check: the window's instance name, the sheet (1-based), how
     // many places are right and how many the sheet has.
     void sheetChecked(const QString& window, int sheet, int right, int total);
+    // Before sheetChecked: what each checked place asked and its verdict, in Tab order.
+    void placesChecked(const QString& window, int sheet, const std::vector<checking::PlaceVerdict>& verdicts);
 
 private:
     WindowChecker* checkerOf(ui::PageWindow* window) const;

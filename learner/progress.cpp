@@ -1,7 +1,13 @@
 // Corvalle Lyrabel — the Progress report.
 #include "learner/progress.h"
 
+#include "diagrams/items.h"
+
+#include <QCoreApplication>
+
 #include <QLocale>
+
+#include <algorithm>
 
 namespace learner {
 
@@ -50,7 +56,71 @@ std::vector<WorksheetProgress> progressOf(const std::vector<WorksheetInfo>& work
     return out;
 }
 
-QString progressHtml(const std::vector<WorksheetProgress>& progress, const QDateTime& now)
+QString itemName(const QString& family, const QString& key)
+{
+    const items::Name name = items::nameOf({family.toStdString(), key.toStdString()});
+    QString text = QCoreApplication::translate("items", name.text);
+    for (const items::Name::Arg& arg : name.args)
+        text = text.arg(arg.translate ? QCoreApplication::translate("items", arg.text.c_str())
+                                      : QString::fromStdString(arg.text));
+    return text;
+}
+
+std::vector<FamilyItems> itemsProgressOf(const QMap<QString, QMap<QString, ItemRecord>>& records)
+{
+    std::vector<FamilyItems> out;
+    for (const items::Family& f : items::families()) {
+        FamilyItems family;
+        family.family = QString::fromLatin1(f.id.data(), qsizetype(f.id.size()));
+        family.title = QCoreApplication::translate("items", f.title);
+        const QMap<QString, ItemRecord> kept = records.value(family.family);
+        for (auto i = kept.cbegin(); i != kept.cend(); ++i) {
+            ++family.asked;
+            if (i->box >= items::learnedBox)
+                ++family.learned;
+            else
+                family.toPractise.push_back({itemName(family.family, i.key()), i->box, i->wrong});
+        }
+        // What most needs practice first: the lowest box, then the most often missed.
+        std::stable_sort(family.toPractise.begin(), family.toPractise.end(),
+                         [](const FamilyItems::ToPractise& a, const FamilyItems::ToPractise& b) {
+                             return a.box != b.box ? a.box < b.box : a.wrong > b.wrong;
+                         });
+        out.push_back(std::move(family));
+    }
+    return out;
+}
+
+namespace {
+
+QString itemsSection(const std::vector<FamilyItems>& items)
+{
+    QString html = QStringLiteral("<h3>%1</h3>").arg(
+        QCoreApplication::translate("Progress", "What is learned").toHtmlEscaped());
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+                           "<tr><th width=\"30%\">%1</th><th width=\"15%\">%2</th><th>%3</th></tr>")
+                .arg(QCoreApplication::translate("Progress", "Worksheets").toHtmlEscaped(),
+                     QCoreApplication::translate("Progress", "Learned").toHtmlEscaped(),
+                     QCoreApplication::translate("Progress", "Still to practise").toHtmlEscaped());
+    for (const FamilyItems& f : items) {
+        QStringList names;
+        for (const FamilyItems::ToPractise& t : f.toPractise)
+            names << t.name.toHtmlEscaped();
+        const QString learned =
+            f.asked == 0 ? QCoreApplication::translate("Progress", "nothing checked yet")
+                         : QCoreApplication::translate("Progress", "%1 of %2 items").arg(f.learned).arg(f.asked);
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(f.title.toHtmlEscaped(), learned.toHtmlEscaped(),
+                         names.isEmpty() ? QStringLiteral("–") : names.join(QStringLiteral("; ")));
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+}  // namespace
+
+QString progressHtml(const std::vector<WorksheetProgress>& progress, const QDateTime& now,
+                     const std::vector<FamilyItems>& items)
 {
     QString html = QStringLiteral("<h2>Progress</h2><p>Corvalle Lyrabel, %1</p>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
@@ -72,6 +142,8 @@ QString progressHtml(const std::vector<WorksheetProgress>& progress, const QDate
         }
     }
     html += QStringLiteral("</table>");
+    if (!items.empty())
+        html += itemsSection(items);
     return html;
 }
 

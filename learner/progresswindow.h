@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QPagedPaintDevice;
 class QTextBrowser;
 
@@ -24,13 +25,29 @@ public:
     // The report on `printer`'s pages (what the preview shows and prints).
     void print(QPagedPaintDevice* printer);
 
+    // The learner's name as the "Name" field shows it; nameEdited() when they change it.
+    void setName(const QString& name);
+    QString name() const;
+    // "Save for my teacher…": asks for a file (`askPath`, a standard file
+    // dialog unless a test answers), then `save` writes it and returns an
+    // empty string or what went wrong, which is said in a message box.
+    void setSaveCopy(std::function<QString(const QString& path)> save) { saveCopy_ = std::move(save); }
+    void setAskPath(std::function<QString(const QString& suggested)> askPath) { askPath_ = std::move(askPath); }
+    void saveForTeacher();
+
+signals:
+    void nameEdited(const QString& name);
+
 protected:
     void showEvent(QShowEvent*) override;
 
 private:
     std::function<QString()> report_;
     QTextBrowser* view_;
+    QLineEdit* name_;
     QString html_;
+    std::function<QString(const QString&)> saveCopy_;
+    std::function<QString(const QString&)> askPath_;
 };
 
 }  // namespace learner

@@ -3,6 +3,8 @@
 // Sections: writing · reading values · reading the file · the file on disk
 #include "learner/workfile.h"
 
+#include "diagrams/items.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace learner {
 
 namespace {
@@ -22,6 +26,60 @@ const QString application = QStringLiteral("corvalle-lyrabel");
 constexpr char16_t notUtf8 = 0xFFFF;
 
 }  // namespace
+
+// ------------------------------------------------------------------ items
+
+const QSet<QString>& itemFamilies()
+{
+    static const QSet<QString> all = [] {
+        QSet<QString> ids;
+        for (const items::Family& f : items::families())
+            ids.insert(QString::fromLatin1(f.id.data(), qsizetype(f.id.size())));
+        return ids;
+    }();
+    return all;
+}
+
+void recordItem(Work& work, const ItemAnswer& answer)
+{
+    ItemRecord& r = work.items[answer.family][answer.item];
+    const bool fresh = r.right == 0 && r.wrong == 0;
+    r.box = items::nextBox(fresh ? 0 : r.box, answer.right);
+    ++(answer.right ? r.right : r.wrong);
+    r.last = answer.when;
+    work.answers.push_back(answer);
+    boundItems(work);
+}
+
+void boundItems(Work& work)
+{
+    while (work.answers.size() > maxAnswers)
+        work.answers.pop_front();
+    qsizetype count = 0;
+    for (const auto& family : std::as_const(work.items))
+        count += family.size();
+    if (count <= maxItems)
+        return;
+    // The items asked least recently give way.
+    struct Entry {
+        QDateTime last;
+        QString family, key;
+    };
+    std::vector<Entry> all;
+    all.reserve(std::size_t(count));
+    for (auto f = work.items.cbegin(); f != work.items.cend(); ++f)
+        for (auto i = f->cbegin(); i != f->cend(); ++i)
+            all.push_back({i->last, f.key(), i.key()});
+    const auto excess = std::ptrdiff_t(count - maxItems);
+    std::nth_element(all.begin(), all.begin() + excess - 1, all.end(),
+                     [](const Entry& a, const Entry& b) { return a.last < b.last; });
+    for (auto e = all.begin(); e != all.begin() + excess; ++e) {
+        auto f = work.items.find(e->family);
+        f->remove(e->key);
+        if (f->isEmpty())
+            work.items.erase(f);
+    }
+}
 
 // ---------------------------------------------------------------- writing
 
@@ -71,12 +129,48 @@ QByteArray toJson(const Work& work)
     }
     QStringList checked(work.checkedSheets.cbegin(), work.checkedSheets.cend());
     checked.sort();
-    const QJsonObject root{{QStringLiteral("application"), application},
-                           {QStringLiteral("version"), formatVersion},
-                           {QStringLiteral("muted"), work.muted},
-                           {QStringLiteral("windows"), windows},
-                           {QStringLiteral("checks"), checks},
-                           {QStringLiteral("checkedSheets"), QJsonArray::fromStringList(checked)}};
+    // Items: {"staff": {"treble:3": [box, right, wrong, "last"]}}; answers one
+    // line each: "when window sheet family item 1|0".
+    QJsonObject itemObject;
+    for (auto f = work.items.cbegin(); f != work.items.cend(); ++f) {
+        QJsonObject family;
+        for (auto i = f->cbegin(); i != f->cend(); ++i)
+            family.insert(i.key(), QJsonArray{i->box, i->right, i->wrong, i->last.toUTC().toString(Qt::ISODate)});
+        itemObject.insert(f.key(), family);
+    }
+    QJsonArray answers;
+    const std::size_t firstAnswer = work.answers.size() > maxAnswers ? work.answers.size() - maxAnswers : 0;
+    for (std::size_t i = firstAnswer; i < work.answers.size(); ++i) {
+        const ItemAnswer& a = work.answers[i];
+        answers.append(QStringList{a.when.toUTC().toString(Qt::ISODate), a.window, QString::number(a.sheet), a.family,
+                                   a.item, a.right ? QStringLiteral("1") : QStringLiteral("0")}
+                           .join(u' '));
+    }
+    QJsonObject root{{QStringLiteral("application"), application},
+                     {QStringLiteral("version"), formatVersion},
+                     {QStringLiteral("muted"), work.muted},
+                     {QStringLiteral("windows"), windows},
+                     {QStringLiteral("checks"), checks},
+                     {QStringLiteral("checkedSheets"), QJsonArray::fromStringList(checked)},
+                     {QStringLiteral("items"), itemObject},
+                     {QStringLiteral("answers"), answers}};
+    if (!work.learnerName.isEmpty() && work.learnerName.size() <= maxNameLength)
+        root.insert(QStringLiteral("name"), work.learnerName);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray progressCopyJson(const Work& work)
+{
+    Work copy;
+    copy.learnerName = work.learnerName;
+    copy.checks = work.checks;
+    copy.checkedSheets = work.checkedSheets;
+    copy.items = work.items;
+    copy.answers = work.answers;  // which items, right or wrong: no typed text
+    QJsonObject root = QJsonDocument::fromJson(toJson(copy)).object();
+    root.remove(QStringLiteral("windows"));
+    root.remove(QStringLiteral("muted"));
+    root.insert(QStringLiteral("copy"), QStringLiteral("progress"));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -183,6 +277,43 @@ bool readCheck(const QJsonValue& v, const QSet<QString>& windows, Check& c)
     return c.sheet >= 1 && c.total >= 0 && c.right >= 0 && c.right <= c.total && c.when.isValid();
 }
 
+bool usableItemKey(const QString& key)
+{
+    return !key.isEmpty() && key.size() <= maxItemKey && !key.contains(u' ') && !key.contains(QChar(notUtf8))
+           && key.isValidUtf16();
+}
+
+bool readItemRecord(const QJsonValue& v, ItemRecord& r)
+{
+    const QJsonArray a = v.toArray();
+    if (!v.isArray() || a.size() != 4 || !isWhole(a[0]) || !isWhole(a[1]) || !isWhole(a[2]) || !a[3].isString())
+        return false;
+    r.box = a[0].toInt();
+    r.right = a[1].toInt();
+    r.wrong = a[2].toInt();
+    r.last = QDateTime::fromString(a[3].toString(), Qt::ISODate).toUTC();
+    return r.box >= 1 && r.box <= items::learnedBox && r.right >= 0 && r.wrong >= 0 && r.right + r.wrong > 0
+           && r.last.isValid();
+}
+
+bool readAnswer(const QJsonValue& v, const QSet<QString>& windows, ItemAnswer& a)
+{
+    if (!v.isString())
+        return false;
+    const QStringList parts = v.toString().split(u' ');
+    if (parts.size() != 6)
+        return false;
+    bool sheetOk = false;
+    a.when = QDateTime::fromString(parts[0], Qt::ISODate).toUTC();
+    a.window = parts[1];
+    a.sheet = parts[2].toInt(&sheetOk);
+    a.family = parts[3];
+    a.item = parts[4];
+    a.right = parts[5] == u'1';
+    return a.when.isValid() && windows.contains(a.window) && sheetOk && a.sheet >= 1
+           && itemFamilies().contains(a.family) && usableItemKey(a.item) && (parts[5] == u'1' || parts[5] == u'0');
+}
+
 // "mcmc/2" → ("mcmc", 2); sheet 0 when it is not of that form.
 std::pair<QString, int> splitSheet(const QString& s)
 {
@@ -282,6 +413,48 @@ ReadResult fromJson(const QByteArray& bytes, const QSet<QString>& shownWindows)
     } else if (!checked.isUndefined()) {
         ++r.skipped;
     }
+    const QJsonValue name = root.value(QStringLiteral("name"));
+    if (name.isString() && usableText(name.toString()) && name.toString().size() <= maxNameLength)
+        r.work.learnerName = name.toString();
+    else if (!name.isUndefined())
+        ++r.skipped;
+    const QJsonValue itemValue = root.value(QStringLiteral("items"));
+    if (itemValue.isObject()) {
+        const QJsonObject all = itemValue.toObject();
+        for (auto f = all.begin(); f != all.end(); ++f) {
+            if (!itemFamilies().contains(f.key()) || !f->isObject()) {
+                ++r.skipped;
+                continue;
+            }
+            const QJsonObject family = f->toObject();
+            for (auto i = family.begin(); i != family.end(); ++i) {
+                ItemRecord record;
+                if (usableItemKey(i.key()) && readItemRecord(*i, record))
+                    r.work.items[f.key()].insert(i.key(), record);
+                else
+                    ++r.skipped;
+            }
+        }
+    } else if (!itemValue.isUndefined()) {
+        ++r.skipped;
+    }
+    const QJsonValue answerValue = root.value(QStringLiteral("answers"));
+    if (answerValue.isArray()) {
+        const QJsonArray all = answerValue.toArray();
+        // Only the latest are read: a longer list was written by no version of the program.
+        const qsizetype from = all.size() > qsizetype(maxAnswers) ? all.size() - qsizetype(maxAnswers) : 0;
+        r.skipped += int(from);
+        for (qsizetype i = from; i < all.size(); ++i) {
+            ItemAnswer a;
+            if (readAnswer(all[i], shownWindows, a))
+                r.work.answers.push_back(a);
+            else
+                ++r.skipped;
+        }
+    } else if (!answerValue.isUndefined()) {
+        ++r.skipped;
+    }
+    boundItems(r.work);
     return r;
 }
 

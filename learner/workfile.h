@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 namespace learner {
@@ -50,11 +51,35 @@ struct Check {
     friend bool operator==(const Check&, const Check&) = default;
 };
 
+// Where one item of the book stands (see diagrams/items.h): its box (1..3)
+// and how often it was answered right and wrong, and when last.
+struct ItemRecord {
+    int box = 1;
+    int right = 0;
+    int wrong = 0;
+    QDateTime last;  // UTC
+    friend bool operator==(const ItemRecord&, const ItemRecord&) = default;
+};
+
+// One item answered in one check.
+struct ItemAnswer {
+    QDateTime when;  // UTC
+    QString window;
+    int sheet = 1;
+    QString family;  // "staff"
+    QString item;    // "treble:3"
+    bool right = false;
+    friend bool operator==(const ItemAnswer&, const ItemAnswer&) = default;
+};
+
 struct Work {
     QMap<QString, WindowWork> windows;  // by instance name ("mcmc")
     bool muted = false;
     std::vector<Check> checks;           // oldest first
     QSet<QString> checkedSheets;         // "mcmc/1": checked since last started over
+    QMap<QString, QMap<QString, ItemRecord>> items;  // by family, then item key
+    std::deque<ItemAnswer> answers;      // oldest first; the oldest go one by one
+    QString learnerName;                 // as typed in Progress ("Name"); at most maxNameLength
     friend bool operator==(const Work&, const Work&) = default;
 };
 
@@ -75,8 +100,30 @@ inline constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
 inline constexpr qsizetype maxTextLength = 64 * 1024;
 // Only the latest checks are kept.
 inline constexpr std::size_t maxChecks = 20000;
+// Only the latest answers are kept: a year of daily practice, a dozen sheets
+// of twenty places a day, is some 90,000.
+inline constexpr std::size_t maxAnswers = 120000;
+// The items the book asks are a few hundred; past this, the ones asked least
+// recently give way.
+inline constexpr int maxItems = 4000;
+// Item keys and family names longer than this are no item of the book.
+inline constexpr qsizetype maxItemKey = 48;
+
+// The families item records may name (diagrams/items.h's ids).
+const QSet<QString>& itemFamilies();
+// Records one answered item: its box moves, its counts grow, the answer is
+// logged; past the limits the oldest give way.
+void recordItem(Work& work, const ItemAnswer& answer);
+// Keeps work.items and work.answers within their limits (oldest out).
+void boundItems(Work& work);
+
+inline constexpr qsizetype maxNameLength = 200;
 
 QByteArray toJson(const Work& work);
+// A copy of the learner's progress for a teacher: the name, every check's
+// score and every item's box, never what was typed or ticked. The same
+// format (fromJson() reads it, with no windows' typing in it).
+QByteArray progressCopyJson(const Work& work);
 
 struct ReadResult {
     enum class Status { Read, Missing, Bad };

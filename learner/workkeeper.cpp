@@ -58,10 +58,12 @@ WorkKeeper::WorkKeeper(WorkStore* store, ui::PageWindow* lessonBook, std::vector
     lessonBook->installEventFilter(this);
     // Ctrl+Z after a start over reaches the focused field first: watched here.
     qApp->installEventFilter(this);
-    connect(store_, &WorkStore::checksChanged, this, [this] {
+    const auto refresh = [this] {
         if (progress_ && progress_->isVisible())
             progress_->refresh();
-    });
+    };
+    connect(store_, &WorkStore::checksChanged, this, refresh);
+    connect(store_, &WorkStore::itemsChanged, this, refresh);
 }
 
 WorkKeeper::~WorkKeeper()
@@ -384,13 +386,24 @@ QString WorkKeeper::progressReport() const
         info.push_back({w.name, w.title, sheets ? sheets->pageCount() : 1,
                         w.restored ? startedSheets(w) : QSet<int>()});
     }
-    return progressHtml(progressOf(info, store_->work().checks), QDateTime::currentDateTime());
+    return progressHtml(progressOf(info, store_->work().checks), QDateTime::currentDateTime(),
+                        itemsProgressOf(store_->work().items));
 }
 
 ProgressWindow* WorkKeeper::progressWindow()
 {
-    if (!progress_)
+    if (!progress_) {
         progress_ = new ProgressWindow([this] { return progressReport(); });
+        // The name is kept with the work; the copy for a teacher is written whole, like the work file.
+        connect(progress_, &ProgressWindow::nameEdited, this, [this](const QString& name) {
+            store_->work().learnerName = name.left(maxNameLength);
+            store_->changed();
+        });
+        progress_->setSaveCopy([this](const QString& path) {
+            return writeWorkFile(path, progressCopyJson(store_->work()));
+        });
+    }
+    progress_->setName(store_->work().learnerName);
     return progress_;
 }
 

@@ -48,6 +48,8 @@ void WorkStore::readFile()
             work_.muted = early.muted;
         work_.checks.insert(work_.checks.end(), early.checks.begin(), early.checks.end());
         work_.checkedSheets.unite(early.checkedSheets);
+        for (const ItemAnswer& a : early.answers)
+            recordItem(work_, a);
         return;
     }
     if (r.status == ReadResult::Status::Missing)
@@ -139,6 +141,24 @@ void WorkStore::recordCheck(const QString& window, int sheet, int right, int tot
         work_.checks.erase(work_.checks.begin());
     changed();
     emit checksChanged();
+}
+
+void WorkStore::recordItems(const QString& window, int sheet, const std::vector<ItemAnswer>& answers)
+{
+    if (!windows_.contains(window) || sheet < 1 || answers.empty())
+        return;
+    // Whole seconds, as the file keeps them.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    for (ItemAnswer a : answers) {
+        if (!itemFamilies().contains(a.family) || a.item.isEmpty() || a.item.size() > maxItemKey)
+            continue;
+        a.when = now;
+        a.window = window;
+        a.sheet = sheet;
+        recordItem(work_, a);
+    }
+    changed();
+    emit itemsChanged();
 }
 
 void WorkStore::setMuted(bool muted)

@@ -48,6 +48,9 @@ public slots:
     // sheet's first since it was started (over).
     void recordCheck(const QString& window, int sheet, int right, int total);
     void setMuted(bool muted);
+    // The items a check of a sheet asked (family, item key, right), each
+    // moved through its boxes and logged; then itemsChanged().
+    void recordItems(const QString& window, int sheet, const std::vector<ItemAnswer>& answers);
 
 signals:
     // The file has been read: muted() and the kept checks are known.
@@ -55,6 +58,7 @@ signals:
     // A fault the learner is told of once: a bad file, or work not saved.
     void problem(const QString& text);
     void checksChanged();
+    void itemsChanged();
     // A save ended (off the GUI thread's work): empty `error` when written.
     void saved(const QString& error);
 

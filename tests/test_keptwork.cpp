@@ -7,6 +7,7 @@
 #include "app/windowset.h"
 #include "checking/checking.h"
 #include "diagrams/answers.h"
+#include "diagrams/items.h"
 #include "ui/window/errorbox.h"
 #include "learner/progresswindow.h"
 #include "learner/windowwork.h"
@@ -17,6 +18,7 @@
 #include "ui/widgets/widgets.h"
 #include "workpages/answerplaces.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -96,6 +98,7 @@ private slots:
     void readBeforeItIsShown_data();
     void readBeforeItIsShown();
     void muteIsKept();
+    void checksRememberTheirItems();
 };
 
 void TestKeptWork::roundTrip_data()
@@ -330,6 +333,13 @@ void TestKeptWork::progress()
     run.store->recordCheck(QStringLiteral("sbbs"), 1, 5, 9);
     run.store->recordCheck(QStringLiteral("sbbs"), 1, 8, 9);
     run.store->recordCheck(QStringLiteral("sbbs"), 1, 6, 9);
+    // Items: a quarter note missed, a half note right twice (learned), an eighth right once.
+    const auto answer = [](const char* item, bool right) {
+        return ItemAnswer{{}, {}, 0, QStringLiteral("beats"), QString::fromLatin1(item), right};
+    };
+    run.store->recordItems(QStringLiteral("sbbs"), 1,
+                           {answer("quarter:4/4", false), answer("half:4/4", true), answer("eighth:3/8", true)});
+    run.store->recordItems(QStringLiteral("sbbs"), 1, {answer("half:4/4", true)});
     run.keeper->showProgress();
     ProgressWindow* p = run.keeper->progressWindow();
     QVERIFY(p->isVisible());
@@ -346,6 +356,39 @@ void TestKeptWork::progress()
     QVERIFY(text.contains(QStringLiteral("6 of 9")));  // latest
     QVERIFY(text.contains(QStringLiteral("8 of 9")));  // best
     QVERIFY(!text.contains(QStringLiteral("5 of 9")));
+    // What is learned, per family, and what is still to practise, lowest box first.
+    const qsizetype items = text.indexOf(QStringLiteral("What is learned"));
+    QVERIFY2(items > 0, qPrintable(text));
+    const QString learned = text.mid(items);
+    QVERIFY2(learned.simplified().contains(QStringLiteral("Beat sheets 1 of 3 items the quarter note in 4/4 time; "
+                                             "the eighth note in 3/8 time")),
+             qPrintable(learned.simplified()));
+    QVERIFY(!learned.contains(QStringLiteral("the half note")));
+    QVERIFY(learned.simplified().contains(QStringLiteral("Staff sheets nothing checked yet")));
+    // The name is typed in Progress and kept with the work.
+    auto* name = p->findChild<QLineEdit*>(QStringLiteral("progressName"));
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("Ada Lovelace"));
+    QCOMPARE(run.store->work().learnerName, QStringLiteral("Ada Lovelace"));
+    // "Save for my teacher…" writes name, scores and boxes, never the typing.
+    keyedWidgets(sbbs).fields.back().second->setText(QStringLiteral("typed secret"));
+    QTemporaryDir teacher;
+    QString suggested;
+    p->setAskPath([&](const QString& s) {
+        suggested = s;
+        return teacher.filePath(QStringLiteral("ada.json"));
+    });
+    p->findChild<QPushButton*>(QStringLiteral("progressSaveForTeacher"))->click();
+    QVERIFY2(suggested.endsWith(QStringLiteral("Ada Lovelace progress.json")), qPrintable(suggested));
+    QFile copy(teacher.filePath(QStringLiteral("ada.json")));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QByteArray copied = copy.readAll();
+    QVERIFY(!copied.contains("typed secret"));
+    const ReadResult fromCopy = fromJson(copied, worksheetNames(run.set));
+    QCOMPARE(fromCopy.work.learnerName, QStringLiteral("Ada Lovelace"));
+    QCOMPARE(fromCopy.work.checks.size(), std::size_t(3));
+    QCOMPARE(fromCopy.work.items.value(QStringLiteral("beats")).value(QStringLiteral("half:4/4")).box, 3);
+
     // A new check shows while the window is open.
     run.store->recordCheck(QStringLiteral("mcmc"), 1, 3, 4);
     QVERIFY(p->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("3 of 4")));
@@ -369,6 +412,7 @@ void TestKeptWork::progress()
         for (ui::PageWindow* w : run.set.worksheetsInBookOrder())
             QVERIFY2(printed.simplified().contains(w->windowTitle()), qPrintable(w->windowTitle() + u'\n' + printed));
         QVERIFY(printed.contains(QStringLiteral("8 of 9")));
+        QVERIFY(printed.simplified().contains(QStringLiteral("the quarter note in 4/4 time")));
     }
 
     // "Print..." opens the standard print preview, not modal to the pages.
@@ -540,6 +584,51 @@ void TestKeptWork::muteIsKept()
     QCOMPARE(readWorkFile(path, {}).work.muted, false);
     run(false, false);
     qputenv("XDG_DATA_HOME", oldData);
+}
+
+// A check as the program joins checker and kept work: each answered place's
+// item moves through the boxes; places left empty move nothing.
+void TestKeptWork::checksRememberTheirItems()
+{
+    app::WindowSet set(app::WindowSet::Start::Complete);
+    app::attachCapabilities(set, {true});
+    auto* store = set.lessonBook()->findChild<WorkStore*>();
+    auto* checker = set.lessonBook()->findChild<checking::Checking*>();
+    QVERIFY(store && checker);
+    store->load();
+    ui::PageWindow* btb = set.window("btb");
+    btb->showWindow();
+    // Two places of sheet 1 that ask different staff places.
+    const workpages::AnswerPlaces places = checker->placesOf(btb);
+    const workpages::AnswerPlace* first = &places.at(0);
+    const workpages::AnswerPlace* second = nullptr;
+    const items::Item firstItem = items::itemsOf("btb", first->question).at(0);
+    for (const workpages::AnswerPlace& p : places)
+        if (p.sheet == 1 && items::itemsOf("btb", p.question).at(0) != firstItem) {
+            second = &p;
+            break;
+        }
+    QVERIFY(second);
+    const items::Item secondItem = items::itemsOf("btb", second->question).at(0);
+    const auto field = [btb](const workpages::AnswerPlace* p) {
+        return btb->findChild<ui::EditField*>(QString::fromStdString(p->elements.front()));
+    };
+    field(first)->setText(QString::fromStdString(answers::rightAnswer(first->question)));
+    const QString right = QString::fromStdString(answers::rightAnswer(second->question));
+    field(second)->setText(right == QStringLiteral("A") ? QStringLiteral("B") : QStringLiteral("A"));
+    checker->check(btb);
+    checker->check(btb);
+    const auto staff = store->work().items.value(QStringLiteral("staff"));
+    const auto record = [&](const items::Item& i) { return staff.value(QString::fromStdString(i.key)); };
+    // The same item may be asked by other places too, left empty here: only these two moved.
+    QCOMPARE(staff.size(), 2);
+    QCOMPARE(record(firstItem).box, 3);
+    QCOMPARE(record(firstItem).right, 2);
+    QCOMPARE(record(secondItem).box, 1);
+    QCOMPARE(record(secondItem).wrong, 2);
+    QCOMPARE(store->work().answers.size(), std::size_t(4));
+    QCOMPARE(store->work().answers.back().window, QStringLiteral("btb"));
+    QCOMPARE(store->work().answers.back().sheet, 1);
 }
 
 LYRABEL_TEST_MAIN(TestKeptWork)

@@ -3,6 +3,8 @@
 // real program's starts are tested in test_commandline.
 #include "learner/oneprogram.h"
 
+#include "owndata.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -235,5 +237,5 @@ void TestOneProgram::anotherProgramsSocketIsLeftAlone()
     QVERIFY(S_ISSOCK(modeOf(socket)));
 }
 
-QTEST_GUILESS_MAIN(TestOneProgram)
+LYRABEL_GUILESS_TEST_MAIN(TestOneProgram)
 #include "test_oneprogram.moc"

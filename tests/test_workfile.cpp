@@ -116,6 +116,12 @@ private slots:
     void changesBeforeTheFileIsRead();
     void latestAndBest_data();
     void latestAndBest();
+    void itemBoxes_data();
+    void itemBoxes();
+    void itemValuesThatDoNotFit_data();
+    void itemValuesThatDoNotFit();
+    void itemLimits();
+    void progressCopy();
 };
 
 void TestWorkFile::roundTrip_data()
@@ -148,6 +154,20 @@ void TestWorkFile::roundTrip_data()
                      {QStringLiteral("mcmc"), 1, 0, 12, at("2026-12-02T08:00:00.000Z"), true}};
     scores.checkedSheets = {QStringLiteral("sbbs/3"), QStringLiteral("mcmc/1")};
     QTest::newRow("checks") << scores;
+
+    Work items;
+    items.items[QStringLiteral("staff")] = {{QStringLiteral("treble:3"), {1, 2, 3, at("2026-12-01T10:00:00Z")}},
+                                            {QStringLiteral("bass:8"), {3, 4, 0, at("2026-12-02T10:00:00Z")}}};
+    items.items[QStringLiteral("beats")] = {{QStringLiteral("quarter:3/4"), {2, 1, 0, at("2026-12-03T10:00:00Z")}}};
+    items.answers = {{at("2026-12-01T10:00:00Z"), QStringLiteral("sbbs"), 2, QStringLiteral("beats"),
+                      QStringLiteral("quarter:3/4"), true},
+                     {at("2026-12-01T10:00:00Z"), QStringLiteral("mcmc"), 1, QStringLiteral("chords"),
+                      QStringLiteral("chord:Eb:major"), false}};
+    QTest::newRow("items and answers") << items;
+
+    Work named;
+    named.learnerName = QStringLiteral("Zoë O'Brien \"Z\"");
+    QTest::newRow("the learner's name") << named;
 
     Work longest;
     longest.windows[QStringLiteral("sbbs")].fields = {{QStringLiteral("#5"), QString(maxTextLength, u'x')}};
@@ -494,6 +514,167 @@ void TestWorkFile::latestAndBest()
     if (best >= 0)
         QVERIFY(*s.best == asked[best]);
     QVERIFY(!p.front().sheets[2].latest);
+}
+
+void TestWorkFile::itemBoxes_data()
+{
+    // Answers to one item, R right and W wrong, and where it stands after them.
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("box");
+    QTest::newRow("right first time") << "R" << 2;
+    QTest::newRow("wrong first time") << "W" << 1;
+    QTest::newRow("right twice: learned") << "RR" << 3;
+    QTest::newRow("learned stays learned") << "RRRR" << 3;
+    QTest::newRow("learned, then wrong") << "RRRW" << 1;
+    QTest::newRow("wrong, then right") << "WR" << 2;
+    QTest::newRow("wrong, right, right") << "WRR" << 3;
+    QTest::newRow("up and down") << "RWRWR" << 2;
+    QTest::newRow("wrong again and again") << "WWW" << 1;
+}
+
+void TestWorkFile::itemBoxes()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, box);
+    WorkStore store(QString(), windows);
+    QSignalSpy changed(&store, &WorkStore::itemsChanged);
+    const QString item = QStringLiteral("treble:3");
+    const QString other = QStringLiteral("bass:0");
+    int right = 0;
+    for (const QChar a : answers) {
+        right += a == u'R';
+        // Each check also asks another item, always right: the boxes are the item's own.
+        store.recordItems(QStringLiteral("sbbs"), 1,
+                          {{{}, {}, 0, QStringLiteral("staff"), item, a == u'R'},
+                           {{}, {}, 0, QStringLiteral("staff"), other, true}});
+    }
+    const ItemRecord r = store.work().items.value(QStringLiteral("staff")).value(item);
+    QCOMPARE(r.box, box);
+    QCOMPARE(r.right, right);
+    QCOMPARE(r.wrong, int(answers.size()) - right);
+    QCOMPARE(store.work().items.value(QStringLiteral("staff")).value(other).box, answers.size() >= 2 ? 3 : 2);
+    QCOMPARE(changed.count(), answers.size());
+    // The log holds every answer, with the check's window and sheet.
+    QCOMPARE(store.work().answers.size(), std::size_t(2 * answers.size()));
+    QCOMPARE(store.work().answers.front().window, QStringLiteral("sbbs"));
+    QCOMPARE(store.work().answers.front().item, item);
+    // Kept and read back as they were.
+    QVERIFY(fromJson(toJson(store.work()), windows).work == store.work());
+    // Answers of a window that is no worksheet, or of an unknown family, move nothing.
+    store.recordItems(QStringLiteral("LessonBook"), 1, {{{}, {}, 0, QStringLiteral("staff"), item, true}});
+    store.recordItems(QStringLiteral("sbbs"), 1, {{{}, {}, 0, QStringLiteral("poems"), item, true}});
+    QCOMPARE(store.work().items.value(QStringLiteral("staff")).value(item).box, box);
+    QVERIFY(!store.work().items.contains(QStringLiteral("poems")));
+}
+
+void TestWorkFile::itemValuesThatDoNotFit_data()
+{
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("answers");
+    const QByteArray good = R"("staff":{"treble:3":[1,0,2,"2026-12-01T10:00:00Z"]})";
+    const QByteArray goodAnswer = R"("2026-12-01T10:00:00Z sbbs 1 beats quarter:3/4 1")";
+    QTest::newRow("all fits") << "\"items\":{" + good + "},\"answers\":[" + goodAnswer + "]" << 0 << 1 << 1;
+    QTest::newRow("unknown family")
+        << "\"items\":{" + good + R"(,"poems":{"x":[1,0,1,"2026-12-01T10:00:00Z"]}})" << 1 << 1 << 0;
+    QTest::newRow("bad records")
+        << "\"items\":{" + good.chopped(1)
+               + R"(,"bass:1":[4,0,1,"2026-12-01T10:00:00Z"],"bass:2":[1,-1,1,"2026-12-01T10:00:00Z"],)"
+                 R"("bass:3":[1,0,0,"2026-12-01T10:00:00Z"],"bass:4":[1,0,1,"later"],"bass:5":[1,0,1],)"
+                 R"("with space":[1,0,1,"2026-12-01T10:00:00Z"],"bass:6":"box 1"}})"
+        << 7 << 1 << 0;
+    QTest::newRow("bad answers")
+        << "\"answers\":[" + goodAnswer
+               + R"(,"2026-12-01T10:00:00Z LessonBook 1 beats quarter:3/4 1",)"
+                 R"("2026-12-01T10:00:00Z sbbs 0 beats quarter:3/4 1","2026-12-01T10:00:00Z sbbs 1 poems x 1",)"
+                 R"("2026-12-01T10:00:00Z sbbs 1 beats quarter:3/4 yes","sbbs 1 beats quarter:3/4 1",7])"
+        << 6 << 0 << 1;
+    QTest::newRow("wrong types") << QByteArray(R"("items":[],"answers":{})") << 2 << 0 << 0;
+}
+
+void TestWorkFile::itemValuesThatDoNotFit()
+{
+    QFETCH(QByteArray, rest);
+    QFETCH(int, skipped);
+    QFETCH(int, items);
+    QFETCH(int, answers);
+    const ReadResult r = fromJson(file("{}", rest), windows);
+    QCOMPARE(r.status, ReadResult::Status::Read);
+    QCOMPARE(r.skipped, skipped);
+    int count = 0;
+    for (const auto& family : r.work.items)
+        count += int(family.size());
+    QCOMPARE(count, items);
+    QCOMPARE(int(r.work.answers.size()), answers);
+}
+
+void TestWorkFile::itemLimits()
+{
+    // Answers: past the limit the oldest give way; the file holds the latest maxAnswers.
+    Work work;
+    const QDateTime start = at("2026-01-01T08:00:00Z");
+    const std::size_t many = maxAnswers;
+    for (std::size_t i = 0; i < many; ++i)
+        work.answers.push_back({start.addSecs(qint64(i)), QStringLiteral("btb"), 1, QStringLiteral("staff"),
+                                QStringLiteral("treble:%1").arg(i % 9), i % 3 != 0});
+    boundItems(work);
+    QCOMPARE(work.answers.size(), many);  // at the limit: nothing goes yet
+    recordItem(work, {start.addSecs(qint64(many)), QStringLiteral("btb"), 1, QStringLiteral("staff"),
+                      QStringLiteral("treble:0"), true});
+    QCOMPARE(work.answers.size(), maxAnswers);
+    QCOMPARE(work.answers.back().when, start.addSecs(qint64(many)));
+    QCOMPARE(work.answers.front().when, start.addSecs(qint64(many + 1 - maxAnswers)));
+    // A full log stays well within what the reader accepts, and reads back whole.
+    const QByteArray json = toJson(work);
+    QVERIFY2(json.size() < maxFileBytes / 2, QByteArray::number(json.size()));
+    const ReadResult r = fromJson(json, {QStringLiteral("btb")});
+    QCOMPARE(r.skipped, 0);
+    QCOMPARE(r.work.answers.size(), maxAnswers);
+    QCOMPARE(r.work.answers.back(), work.answers.back());
+
+    // Items: past the limit the ones asked least recently give way.
+    Work items;
+    for (int i = 0; i < maxItems + 10; ++i)
+        items.items[i % 2 ? QStringLiteral("keys") : QStringLiteral("chords")].insert(
+            QStringLiteral("item%1").arg(i, 5, 10, QLatin1Char('0')), {1, 0, 1, start.addSecs(i)});
+    boundItems(items);
+    int count = 0;
+    for (const auto& family : std::as_const(items.items))
+        count += int(family.size());
+    QCOMPARE(count, maxItems);
+    QVERIFY(!items.items.value(QStringLiteral("chords")).contains(QStringLiteral("item00000")));
+    QVERIFY(!items.items.value(QStringLiteral("keys")).contains(QStringLiteral("item00009")));
+    QVERIFY(items.items.value(QStringLiteral("chords")).contains(QStringLiteral("item00010")));
+    QVERIFY(items.items.value(QStringLiteral("keys")).contains(
+        QStringLiteral("item%1").arg(maxItems + 9, 5, 10, QLatin1Char('0'))));
+}
+
+void TestWorkFile::progressCopy()
+{
+    // A copy for a teacher: name, scores and boxes; never what was typed.
+    Work work;
+    work.learnerName = QStringLiteral("Ada");
+    work.windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")] = QStringLiteral("typed secret");
+    work.windows[QStringLiteral("sbbs")].practice[2] = {42, {{QStringLiteral("#5"), QStringLiteral("practice secret")}}, {}};
+    work.checks = {{QStringLiteral("sbbs"), 3, 7, 9, at("2026-12-01T10:00:00.250Z"), true}};
+    work.items[QStringLiteral("staff")] = {{QStringLiteral("treble:3"), {1, 0, 2, at("2026-12-01T10:00:00Z")}}};
+    work.answers = {{at("2026-12-01T10:00:00Z"), QStringLiteral("btb"), 1, QStringLiteral("staff"),
+                     QStringLiteral("treble:3"), false}};
+    const QByteArray copy = progressCopyJson(work);
+    QVERIFY(!copy.contains("secret"));
+    QVERIFY(!copy.contains("\"windows\""));
+    const ReadResult r = fromJson(copy, windows + QSet<QString>{QStringLiteral("btb")});
+    QCOMPARE(r.status, ReadResult::Status::Read);
+    QCOMPARE(r.skipped, 0);
+    QCOMPARE(r.work.learnerName, QStringLiteral("Ada"));
+    QCOMPARE(r.work.checks, work.checks);
+    QCOMPARE(r.work.items, work.items);
+    QCOMPARE(r.work.answers, work.answers);
+    QVERIFY(r.work.windows.isEmpty());
+    // A name that is no text, or too long, is left out.
+    QCOMPARE(fromJson(file("{}", R"("name":7)"), windows).skipped, 1);
+    QCOMPARE(fromJson(file("{}", "\"name\":\"" + QByteArray(maxNameLength + 1, 'n') + "\""), windows).skipped, 1);
 }
 
 LYRABEL_GUILESS_TEST_MAIN(TestWorkFile)
