@@ -276,6 +276,17 @@ std::optional<std::vector<int>> readKeys(Language language, std::string_view tex
     return keys;
 }
 
+std::optional<Spelling> spellingOf(Language language, std::string_view name) {
+    const auto key = readKey(language, name);
+    if (!key || !music::isBlack(*key)) return std::nullopt;
+    std::string t = folded(name);
+    t.erase(std::remove_if(t.begin(), t.end(), isSeparator), t.end());
+    if (t.find('#') != std::string::npos) return Spelling::Sharp;
+    // German sharps end in -is (Cis, Ais); every other black key's name is a flat (Des, Es, As, B, Hb).
+    if (language == Language::German && t.size() > 2 && t.compare(t.size() - 2, 2, "is") == 0) return Spelling::Sharp;
+    return Spelling::Flat;
+}
+
 std::optional<int> readKey(Language language, std::string_view word) {
     const auto keys = readKeys(language, word);
     if (!keys || keys->size() != 1) return std::nullopt;

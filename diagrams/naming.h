@@ -63,6 +63,11 @@ std::string chordName(Language language, int root, music::ChordKind kind, Spelli
 // is there. In English this is the worksheets' own reading.
 std::optional<std::vector<int>> readKeys(Language language, std::string_view text);
 
+// Whether one typed name of a black key is written with a sharp ("C#",
+// "Cis", "Do dièse") or a flat ("Db", "Des", "B", "Réb"); nullopt for a
+// white key's name or a text that is not one name.
+std::optional<Spelling> spellingOf(Language language, std::string_view name);
+
 // One word naming one key, as the sound of a typed chord reads it word by word.
 std::optional<int> readKey(Language language, std::string_view word);
 // The keys of the words that name one key each, in order; other words are
