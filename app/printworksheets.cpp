@@ -1,6 +1,8 @@
 // Corvalle Lyrabel — the worksheet booklet from the command line.
 #include "app/printworksheets.h"
 
+#include "language/language.h"
+
 #include "app/windowset.h"
 #include "workpages/practice.h"
 #include "ui/print/sheetjob.h"
@@ -9,6 +11,7 @@
 #include "ui/print/printing.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QPainter>
@@ -210,6 +213,7 @@ int runBooklet(const BookletRequest& request, int& argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(ui::applicationTitle));
     ui::installFonts();
+    language::apply(language::choose(request.language, {}, QLocale::system().uiLanguages()));
 
     const ui::AnswerKeys keys = request.answers ? ui::AnswerKeys::Uncovered : ui::AnswerKeys::Covered;
     std::unique_ptr<QPrinter> device;

@@ -4,6 +4,7 @@
 #include "sound/hear.h"
 
 #include "diagrams/pitchrules.h"
+#include "language/language.h"
 #include "meaning/meanings.h"
 #include "sound/sound.h"
 #include "ui/widgets/widgets.h"

@@ -5,267 +5,299 @@
     <name>answers</name>
     <message>
         <source>on the first line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der ersten Linie im %1</translation>
     </message>
     <message>
         <source>in the first space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>im ersten Zwischenraum im %1</translation>
     </message>
     <message>
         <source>on the second line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der zweiten Linie im %1</translation>
     </message>
     <message>
         <source>in the second space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>im zweiten Zwischenraum im %1</translation>
     </message>
     <message>
         <source>on the third line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der dritten Linie im %1</translation>
     </message>
     <message>
         <source>in the third space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>im dritten Zwischenraum im %1</translation>
     </message>
     <message>
         <source>on the fourth line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der vierten Linie im %1</translation>
     </message>
     <message>
         <source>in the fourth space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>im vierten Zwischenraum im %1</translation>
     </message>
     <message>
         <source>on the fifth line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der fünften Linie im %1</translation>
     </message>
     <message>
         <source>treble staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>bass staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>a whole note</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Note</translation>
     </message>
     <message>
         <source>a half note</source>
-        <translation type="unfinished"></translation>
+        <translation>eine halbe Note</translation>
     </message>
     <message>
         <source>a quarter note</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Viertelnote</translation>
     </message>
     <message>
         <source>an eighth note</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Achtelnote</translation>
     </message>
     <message>
         <source>a sixteenth note</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Sechzehntelnote</translation>
     </message>
     <message>
         <source>In %1 %2 gets one beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im %1-Takt bekommt %2 einen Schlag.</translation>
     </message>
     <message>
         <source>In %1 %2 gets one beat, so %3 gets %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im %1-Takt bekommt %2 einen Schlag, also zählt %3 %4.</translation>
     </message>
     <message>
         <source>This is not a number of beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Anzahl von Schlägen.</translation>
     </message>
     <message>
         <source>B names the black key below H: B flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>B ist die schwarze Taste links neben H.</translation>
     </message>
     <message>
         <source>This note sits %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Note steht %1: %2.</translation>
     </message>
     <message>
         <source>This is not a letter from A to G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Notenname von A bis H.</translation>
     </message>
     <message>
         <source>This is not a note name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Notenname.</translation>
     </message>
     <message>
         <source>This white key is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese weiße Taste ist %1.</translation>
     </message>
     <message>
         <source>This black key is %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese schwarze Taste ist %1 oder %2.</translation>
     </message>
     <message>
         <source>This black key is %1 or %2; it shows %3, so the box takes %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese schwarze Taste ist %1 oder %2; sie zeigt %3, also gehört %4 ins Feld.</translation>
     </message>
     <message>
         <source>This is not a key name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Tastenname.</translation>
     </message>
     <message>
         <source>Write one key name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib einen einzigen Tastennamen.</translation>
     </message>
     <message>
         <source>a major chord</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Dur-Akkord</translation>
     </message>
     <message>
         <source>a minor chord</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Moll-Akkord</translation>
     </message>
     <message>
         <source>a 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Septakkord</translation>
     </message>
     <message>
         <source>a major 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>ein großer Septakkord</translation>
     </message>
     <message>
         <source>a minor 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Moll-Septakkord</translation>
     </message>
     <message>
         <source>A major chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dur-Akkord</translation>
     </message>
     <message>
         <source>A minor chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Moll-Akkord</translation>
     </message>
     <message>
         <source>A 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Septakkord</translation>
     </message>
     <message>
         <source>A major 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein großer Septakkord</translation>
     </message>
     <message>
         <source>A minor 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Moll-Septakkord</translation>
     </message>
     <message>
         <source>%1 half steps, then %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Halbtöne, dann %2</translation>
     </message>
     <message>
         <source>%1 half steps, then %2, then %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Halbtöne, dann %2, dann %3</translation>
     </message>
     <message>
         <source>1 half step</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Halbton</translation>
     </message>
     <message>
         <source>%1 half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Halbtöne</translation>
     </message>
     <message>
         <source>%1: %2: %3 on %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3 auf %4.</translation>
     </message>
     <message>
         <source>This is not a list of key names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Liste von Tastennamen.</translation>
     </message>
     <message>
         <source>The right keys; written from its first key upwards: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtigen Tasten; von der ersten Taste aufwärts geschrieben: %1.</translation>
     </message>
     <message>
         <source>%1 has %2 keys: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 Tasten: %3.</translation>
     </message>
     <message>
         <source>This chord starts on %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Akkord beginnt auf %1: %2.</translation>
     </message>
     <message>
         <source>%1 is %2 above %3; %4 needs %5: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt %2 über %3; %4 braucht %5: %6.</translation>
     </message>
     <message>
         <source>soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>The %1 part reads %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1 lautet %2.</translation>
     </message>
     <message>
         <source>This is not a list of note names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Liste von Notennamen.</translation>
     </message>
     <message>
         <source>The %1 part has %2 notes: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1 hat %2 Noten: %3.</translation>
     </message>
     <message>
         <source>Note %1 of the %2 part sits %3, with a sharp: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note %1 im %2 steht %3, mit Kreuz: %4.</translation>
     </message>
     <message>
         <source>Note %1 of the %2 part sits %3: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note %1 im %2 steht %3: %4.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Not answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beantwortet</translation>
     </message>
     <message>
         <source>Nothing is written here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier steht noch nichts.</translation>
     </message>
     <message>
         <source>These are tick boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind Kästchen zum Ankreuzen.</translation>
     </message>
     <message>
         <source>No key is ticked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch ist keine Taste angekreuzt.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H): tick %3, key %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1-Dur-Tonleiter ist %2 (G G H G G G H): kreuze %3 an, Taste %4.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H): %3, key %4, is not in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1-Dur-Tonleiter ist %2 (G G H G G G H): %3, Taste %4, gehört nicht dazu.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1-Dur-Tonleiter ist %2 (G G H G G G H).</translation>
+    </message>
+    <message>
+        <source>Answer marks</source>
+        <translation>Antwortmarkierungen</translation>
+    </message>
+    <message>
+        <source>Your answers</source>
+        <translation>Deine Antworten</translation>
+    </message>
+    <message>
+        <source>Places to look at again</source>
+        <translation>Noch einmal ansehen</translation>
+    </message>
+    <message>
+        <source>Scale of %1, sheet %2</source>
+        <translation>%1-Dur-Tonleiter, Blatt %2</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Meine Antworten prüfen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>. %1 to look at again.</source>
+        <translation>. %1 noch einmal ansehen.</translation>
+    </message>
+    <message>
+        <source>Sheet %1: </source>
+        <translation>Blatt %1: </translation>
     </message>
 </context>
 </TS>

@@ -5,267 +5,299 @@
     <name>answers</name>
     <message>
         <source>on the first line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la primera línea del %1</translation>
     </message>
     <message>
         <source>in the first space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en el primer espacio del %1</translation>
     </message>
     <message>
         <source>on the second line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la segunda línea del %1</translation>
     </message>
     <message>
         <source>in the second space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en el segundo espacio del %1</translation>
     </message>
     <message>
         <source>on the third line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la tercera línea del %1</translation>
     </message>
     <message>
         <source>in the third space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en el tercer espacio del %1</translation>
     </message>
     <message>
         <source>on the fourth line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la cuarta línea del %1</translation>
     </message>
     <message>
         <source>in the fourth space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en el cuarto espacio del %1</translation>
     </message>
     <message>
         <source>on the fifth line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la quinta línea del %1</translation>
     </message>
     <message>
         <source>treble staff</source>
-        <translation type="unfinished"></translation>
+        <translation>pentagrama en clave de sol</translation>
     </message>
     <message>
         <source>bass staff</source>
-        <translation type="unfinished"></translation>
+        <translation>pentagrama en clave de fa</translation>
     </message>
     <message>
         <source>a whole note</source>
-        <translation type="unfinished"></translation>
+        <translation>una redonda</translation>
     </message>
     <message>
         <source>a half note</source>
-        <translation type="unfinished"></translation>
+        <translation>una blanca</translation>
     </message>
     <message>
         <source>a quarter note</source>
-        <translation type="unfinished"></translation>
+        <translation>una negra</translation>
     </message>
     <message>
         <source>an eighth note</source>
-        <translation type="unfinished"></translation>
+        <translation>una corchea</translation>
     </message>
     <message>
         <source>a sixteenth note</source>
-        <translation type="unfinished"></translation>
+        <translation>una semicorchea</translation>
     </message>
     <message>
         <source>In %1 %2 gets one beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2 vale un tiempo.</translation>
     </message>
     <message>
         <source>In %1 %2 gets one beat, so %3 gets %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2 vale un tiempo, así que %3 vale %4.</translation>
     </message>
     <message>
         <source>This is not a number of beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un número de tiempos.</translation>
     </message>
     <message>
         <source>B names the black key below H: B flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>En alemán, B es la tecla negra a la izquierda de H: Si bemol.</translation>
     </message>
     <message>
         <source>This note sits %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta nota está %1: %2.</translation>
     </message>
     <message>
         <source>This is not a letter from A to G.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una letra de la A a la G.</translation>
     </message>
     <message>
         <source>This is not a note name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un nombre de nota.</translation>
     </message>
     <message>
         <source>This white key is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla blanca es %1.</translation>
     </message>
     <message>
         <source>This black key is %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla negra es %1 o %2.</translation>
     </message>
     <message>
         <source>This black key is %1 or %2; it shows %3, so the box takes %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla negra es %1 o %2; muestra %3, así que la casilla lleva %4.</translation>
     </message>
     <message>
         <source>This is not a key name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un nombre de tecla.</translation>
     </message>
     <message>
         <source>Write one key name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un solo nombre de tecla.</translation>
     </message>
     <message>
         <source>a major chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un acorde mayor</translation>
     </message>
     <message>
         <source>a minor chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un acorde menor</translation>
     </message>
     <message>
         <source>a 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un acorde de séptima</translation>
     </message>
     <message>
         <source>a major 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un acorde de séptima mayor</translation>
     </message>
     <message>
         <source>a minor 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un acorde menor con séptima</translation>
     </message>
     <message>
         <source>A major chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acorde mayor</translation>
     </message>
     <message>
         <source>A minor chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acorde menor</translation>
     </message>
     <message>
         <source>A 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acorde de séptima</translation>
     </message>
     <message>
         <source>A major 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acorde de séptima mayor</translation>
     </message>
     <message>
         <source>A minor 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acorde menor con séptima</translation>
     </message>
     <message>
         <source>%1 half steps, then %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semitonos, luego %2</translation>
     </message>
     <message>
         <source>%1 half steps, then %2, then %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semitonos, luego %2, luego %3</translation>
     </message>
     <message>
         <source>1 half step</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semitono</translation>
     </message>
     <message>
         <source>%1 half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semitonos</translation>
     </message>
     <message>
         <source>%1: %2: %3 on %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3 sobre %4.</translation>
     </message>
     <message>
         <source>This is not a list of key names.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una lista de nombres de teclas.</translation>
     </message>
     <message>
         <source>The right keys; written from its first key upwards: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas correctas; escritas desde la primera hacia arriba: %1.</translation>
     </message>
     <message>
         <source>%1 has %2 keys: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2 teclas: %3.</translation>
     </message>
     <message>
         <source>This chord starts on %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este acorde empieza en %1: %2.</translation>
     </message>
     <message>
         <source>%1 is %2 above %3; %4 needs %5: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está %2 por encima de %3; %4 necesita %5: %6.</translation>
     </message>
     <message>
         <source>soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>de soprano</translation>
     </message>
     <message>
         <source>alto</source>
-        <translation type="unfinished"></translation>
+        <translation>de contralto</translation>
     </message>
     <message>
         <source>tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>de tenor</translation>
     </message>
     <message>
         <source>bass</source>
-        <translation type="unfinished"></translation>
+        <translation>de bajo</translation>
     </message>
     <message>
         <source>The %1 part reads %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte %1 se lee %2.</translation>
     </message>
     <message>
         <source>This is not a list of note names.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una lista de nombres de notas.</translation>
     </message>
     <message>
         <source>The %1 part has %2 notes: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte %1 tiene %2 notas: %3.</translation>
     </message>
     <message>
         <source>Note %1 of the %2 part sits %3, with a sharp: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota %1 de la parte %2 está %3, con sostenido: %4.</translation>
     </message>
     <message>
         <source>Note %1 of the %2 part sits %3: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota %1 de la parte %2 está %3: %4.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto</translation>
     </message>
     <message>
         <source>Not answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta</translation>
     </message>
     <message>
         <source>Nothing is written here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí todavía no hay nada escrito.</translation>
     </message>
     <message>
         <source>These are tick boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son casillas para marcar.</translation>
     </message>
     <message>
         <source>No key is ticked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna tecla marcada.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H): tick %3, key %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La escala de %1 mayor es %2 (T T S T T T S): marca %3, tecla %4.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H): %3, key %4, is not in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La escala de %1 mayor es %2 (T T S T T T S): %3, tecla %4, no está en ella.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H).</source>
-        <translation type="unfinished"></translation>
+        <translation>La escala de %1 mayor es %2 (T T S T T T S).</translation>
+    </message>
+    <message>
+        <source>Answer marks</source>
+        <translation>Marcas de las respuestas</translation>
+    </message>
+    <message>
+        <source>Your answers</source>
+        <translation>Tus respuestas</translation>
+    </message>
+    <message>
+        <source>Places to look at again</source>
+        <translation>Para revisar</translation>
+    </message>
+    <message>
+        <source>Scale of %1, sheet %2</source>
+        <translation>Escala de %1 mayor, hoja %2</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Comprobar mis respuestas</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 correctas</translation>
+    </message>
+    <message>
+        <source>. %1 to look at again.</source>
+        <translation>. %1 para revisar.</translation>
+    </message>
+    <message>
+        <source>Sheet %1: </source>
+        <translation>Hoja %1: </translation>
     </message>
 </context>
 </TS>

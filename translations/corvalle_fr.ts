@@ -5,267 +5,299 @@
     <name>answers</name>
     <message>
         <source>on the first line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la première ligne de la %1</translation>
     </message>
     <message>
         <source>in the first space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le premier interligne de la %1</translation>
     </message>
     <message>
         <source>on the second line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la deuxième ligne de la %1</translation>
     </message>
     <message>
         <source>in the second space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le deuxième interligne de la %1</translation>
     </message>
     <message>
         <source>on the third line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la troisième ligne de la %1</translation>
     </message>
     <message>
         <source>in the third space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le troisième interligne de la %1</translation>
     </message>
     <message>
         <source>on the fourth line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la quatrième ligne de la %1</translation>
     </message>
     <message>
         <source>in the fourth space of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le quatrième interligne de la %1</translation>
     </message>
     <message>
         <source>on the fifth line of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la cinquième ligne de la %1</translation>
     </message>
     <message>
         <source>treble staff</source>
-        <translation type="unfinished"></translation>
+        <translation>portée en clé de sol</translation>
     </message>
     <message>
         <source>bass staff</source>
-        <translation type="unfinished"></translation>
+        <translation>portée en clé de fa</translation>
     </message>
     <message>
         <source>a whole note</source>
-        <translation type="unfinished"></translation>
+        <translation>une ronde</translation>
     </message>
     <message>
         <source>a half note</source>
-        <translation type="unfinished"></translation>
+        <translation>une blanche</translation>
     </message>
     <message>
         <source>a quarter note</source>
-        <translation type="unfinished"></translation>
+        <translation>une noire</translation>
     </message>
     <message>
         <source>an eighth note</source>
-        <translation type="unfinished"></translation>
+        <translation>une croche</translation>
     </message>
     <message>
         <source>a sixteenth note</source>
-        <translation type="unfinished"></translation>
+        <translation>une double croche</translation>
     </message>
     <message>
         <source>In %1 %2 gets one beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2 vaut un temps.</translation>
     </message>
     <message>
         <source>In %1 %2 gets one beat, so %3 gets %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2 vaut un temps, donc %3 vaut %4.</translation>
     </message>
     <message>
         <source>This is not a number of beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas un nombre de temps.</translation>
     </message>
     <message>
         <source>B names the black key below H: B flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>En allemand, B désigne la touche noire à gauche de H : Si bémol.</translation>
     </message>
     <message>
         <source>This note sits %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette note est %1 : %2.</translation>
     </message>
     <message>
         <source>This is not a letter from A to G.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas une lettre de A à G.</translation>
     </message>
     <message>
         <source>This is not a note name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas un nom de note.</translation>
     </message>
     <message>
         <source>This white key is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche blanche est %1.</translation>
     </message>
     <message>
         <source>This black key is %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche noire est %1 ou %2.</translation>
     </message>
     <message>
         <source>This black key is %1 or %2; it shows %3, so the box takes %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche noire est %1 ou %2 ; elle porte %3, donc la case attend %4.</translation>
     </message>
     <message>
         <source>This is not a key name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas un nom de touche.</translation>
     </message>
     <message>
         <source>Write one key name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris un seul nom de touche.</translation>
     </message>
     <message>
         <source>a major chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un accord majeur</translation>
     </message>
     <message>
         <source>a minor chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un accord mineur</translation>
     </message>
     <message>
         <source>a 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un accord de septième</translation>
     </message>
     <message>
         <source>a major 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un accord de septième majeure</translation>
     </message>
     <message>
         <source>a minor 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>un accord mineur septième</translation>
     </message>
     <message>
         <source>A major chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord majeur</translation>
     </message>
     <message>
         <source>A minor chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord mineur</translation>
     </message>
     <message>
         <source>A 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième</translation>
     </message>
     <message>
         <source>A major 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième majeure</translation>
     </message>
     <message>
         <source>A minor 7th chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord mineur septième</translation>
     </message>
     <message>
         <source>%1 half steps, then %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demi-tons, puis %2</translation>
     </message>
     <message>
         <source>%1 half steps, then %2, then %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demi-tons, puis %2, puis %3</translation>
     </message>
     <message>
         <source>1 half step</source>
-        <translation type="unfinished"></translation>
+        <translation>1 demi-ton</translation>
     </message>
     <message>
         <source>%1 half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demi-tons</translation>
     </message>
     <message>
         <source>%1: %2: %3 on %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 : %3 sur %4.</translation>
     </message>
     <message>
         <source>This is not a list of key names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas une liste de noms de touches.</translation>
     </message>
     <message>
         <source>The right keys; written from its first key upwards: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bonnes touches ; écrites de la première vers le haut : %1.</translation>
     </message>
     <message>
         <source>%1 has %2 keys: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 touches : %3.</translation>
     </message>
     <message>
         <source>This chord starts on %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet accord commence sur %1 : %2.</translation>
     </message>
     <message>
         <source>%1 is %2 above %3; %4 needs %5: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2 au-dessus de %3 ; %4 en demande %5 : %6.</translation>
     </message>
     <message>
         <source>soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>de soprano</translation>
     </message>
     <message>
         <source>alto</source>
-        <translation type="unfinished"></translation>
+        <translation>d'alto</translation>
     </message>
     <message>
         <source>tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>de ténor</translation>
     </message>
     <message>
         <source>bass</source>
-        <translation type="unfinished"></translation>
+        <translation>de basse</translation>
     </message>
     <message>
         <source>The %1 part reads %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 se lit %2.</translation>
     </message>
     <message>
         <source>This is not a list of note names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas une liste de noms de notes.</translation>
     </message>
     <message>
         <source>The %1 part has %2 notes: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 a %2 notes : %3.</translation>
     </message>
     <message>
         <source>Note %1 of the %2 part sits %3, with a sharp: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note %1 de la partie %2 est %3, avec un dièse : %4.</translation>
     </message>
     <message>
         <source>Note %1 of the %2 part sits %3: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note %1 de la partie %2 est %3 : %4.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>Not answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans réponse</translation>
     </message>
     <message>
         <source>Nothing is written here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'est encore écrit ici.</translation>
     </message>
     <message>
         <source>These are tick boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont des cases à cocher.</translation>
     </message>
     <message>
         <source>No key is ticked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune touche n'est encore cochée.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H): tick %3, key %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme de %1 majeur est %2 (T T ½ T T T ½) : coche %3, touche %4.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H): %3, key %4, is not in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme de %1 majeur est %2 (T T ½ T T T ½) : %3, touche %4, n'en fait pas partie.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H).</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme de %1 majeur est %2 (T T ½ T T T ½).</translation>
+    </message>
+    <message>
+        <source>Answer marks</source>
+        <translation>Marques des réponses</translation>
+    </message>
+    <message>
+        <source>Your answers</source>
+        <translation>Tes réponses</translation>
+    </message>
+    <message>
+        <source>Places to look at again</source>
+        <translation>À revoir</translation>
+    </message>
+    <message>
+        <source>Scale of %1, sheet %2</source>
+        <translation>Gamme de %1 majeur, feuille %2</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Vérifier mes réponses</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>. %1 to look at again.</source>
+        <translation>. %1 à revoir.</translation>
+    </message>
+    <message>
+        <source>Sheet %1: </source>
+        <translation>Feuille %1 : </translation>
     </message>
 </context>
 </TS>
