@@ -77,23 +77,23 @@
     </message>
     <message>
         <source>This is not a number of beats.</source>
-        <translation>Ce n'est pas un nombre de temps.</translation>
+        <translation>Ce n&apos;est pas un nombre de temps.</translation>
     </message>
     <message>
         <source>B names the black key below H: B flat.</source>
-        <translation>En allemand, B désigne la touche noire à gauche de H : Si bémol.</translation>
+        <translation>En allemand, B désigne la touche noire à gauche de H&#xa0;: Si bémol.</translation>
     </message>
     <message>
         <source>This note sits %1: %2.</source>
-        <translation>Cette note est %1 : %2.</translation>
+        <translation>Cette note est %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This is not a letter from A to G.</source>
-        <translation>Ce n'est pas une lettre de A à G.</translation>
+        <translation>Ce n&apos;est pas une lettre de A à G.</translation>
     </message>
     <message>
         <source>This is not a note name.</source>
-        <translation>Ce n'est pas un nom de note.</translation>
+        <translation>Ce n&apos;est pas un nom de note.</translation>
     </message>
     <message>
         <source>This white key is %1.</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>This black key is %1 or %2; it shows %3, so the box takes %4.</source>
-        <translation>Cette touche noire est %1 ou %2 ; elle porte %3, donc la case attend %4.</translation>
+        <translation>Cette touche noire est %1 ou %2&#xa0;; elle porte %3, donc la case attend %4.</translation>
     </message>
     <message>
         <source>This is not a key name.</source>
-        <translation>Ce n'est pas un nom de touche.</translation>
+        <translation>Ce n&apos;est pas un nom de touche.</translation>
     </message>
     <message>
         <source>Write one key name.</source>
@@ -173,27 +173,27 @@
     </message>
     <message>
         <source>%1: %2: %3 on %4.</source>
-        <translation>%1 : %2 : %3 sur %4.</translation>
+        <translation>%1&#xa0;: %2&#xa0;: %3 sur %4.</translation>
     </message>
     <message>
         <source>This is not a list of key names.</source>
-        <translation>Ce n'est pas une liste de noms de touches.</translation>
+        <translation>Ce n&apos;est pas une liste de noms de touches.</translation>
     </message>
     <message>
         <source>The right keys; written from its first key upwards: %1.</source>
-        <translation>Les bonnes touches ; écrites de la première vers le haut : %1.</translation>
+        <translation>Les bonnes touches&#xa0;; écrites de la première vers le haut&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 has %2 keys: %3.</source>
-        <translation>%1 a %2 touches : %3.</translation>
+        <translation>%1 a %2 touches&#xa0;: %3.</translation>
     </message>
     <message>
         <source>This chord starts on %1: %2.</source>
-        <translation>Cet accord commence sur %1 : %2.</translation>
+        <translation>Cet accord commence sur %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is %2 above %3; %4 needs %5: %6.</source>
-        <translation>%1 est %2 au-dessus de %3 ; %4 en demande %5 : %6.</translation>
+        <translation>%1 est %2 au-dessus de %3&#xa0;; %4 en demande %5&#xa0;: %6.</translation>
     </message>
     <message>
         <source>soprano</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>alto</source>
-        <translation>d'alto</translation>
+        <translation>d&apos;alto</translation>
     </message>
     <message>
         <source>tenor</source>
@@ -217,19 +217,19 @@
     </message>
     <message>
         <source>This is not a list of note names.</source>
-        <translation>Ce n'est pas une liste de noms de notes.</translation>
+        <translation>Ce n&apos;est pas une liste de noms de notes.</translation>
     </message>
     <message>
         <source>The %1 part has %2 notes: %3.</source>
-        <translation>La partie %1 a %2 notes : %3.</translation>
+        <translation>La partie %1 a %2 notes&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Note %1 of the %2 part sits %3, with a sharp: %4.</source>
-        <translation>La note %1 de la partie %2 est %3, avec un dièse : %4.</translation>
+        <translation>La note %1 de la partie %2 est %3, avec un dièse&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Note %1 of the %2 part sits %3: %4.</source>
-        <translation>La note %1 de la partie %2 est %3 : %4.</translation>
+        <translation>La note %1 de la partie %2 est %3&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Right</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Nothing is written here yet.</source>
-        <translation>Rien n'est encore écrit ici.</translation>
+        <translation>Rien n&apos;est encore écrit ici.</translation>
     </message>
     <message>
         <source>These are tick boxes.</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>No key is ticked yet.</source>
-        <translation>Aucune touche n'est encore cochée.</translation>
+        <translation>Aucune touche n&apos;est encore cochée.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H): tick %3, key %4.</source>
-        <translation>La gamme de %1 majeur est %2 (T T ½ T T T ½) : coche %3, touche %4.</translation>
+        <translation>La gamme de %1 majeur est %2 (T T ½ T T T ½)&#xa0;: coche %3, touche %4.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H): %3, key %4, is not in it.</source>
-        <translation>La gamme de %1 majeur est %2 (T T ½ T T T ½) : %3, touche %4, n'en fait pas partie.</translation>
+        <translation>La gamme de %1 majeur est %2 (T T ½ T T T ½)&#xa0;: %3, touche %4, n&apos;en fait pas partie.</translation>
     </message>
     <message>
         <source>The scale of %1 is %2 (W W H W W W H).</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Sheet %1: </source>
-        <translation>Feuille %1 : </translation>
+        <translation>Feuille %1&#xa0;: </translation>
     </message>
 </context>
 </TS>
