@@ -300,4 +300,179 @@
         <translation>Blatt %1: </translation>
     </message>
 </context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Alt+W, Alt+underlined letter</source>
+        <translation>Alt+W, Alt+unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <source>The tab whose letter is underlined (W: Welcome)</source>
+        <translation>Der Reiter, dessen Buchstabe unterstrichen ist (W: Welcome)</translation>
+    </message>
+    <message>
+        <source>Left, Right, Up, Down</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>On a row of tabs: the tab beside</source>
+        <translation>In einer Reiterzeile: der Reiter daneben</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Strg+Tab, Strg+Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous page of the tabs in use</source>
+        <translation>Nächste oder vorige Seite der Reiter, die gerade benutzt werden</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageDown, Ctrl+PageUp</source>
+        <translation>Strg+Bild ab, Strg+Bild auf</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous box, button or row of tabs</source>
+        <translation>Nächstes oder voriges Feld, nächster oder voriger Knopf oder Reiterzeile</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Press the button in use, or the OK button</source>
+        <translation>Den gewählten Knopf drücken, sonst den OK-Knopf</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Press the button in use, tick or untick a box</source>
+        <translation>Den gewählten Knopf drücken, ein Kästchen an- oder abkreuzen</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>On the Welcome page: A Reason to Sing</source>
+        <translation>Auf der Welcome-Seite: A Reason to Sing</translation>
+    </message>
+    <message>
+        <source>Print button</source>
+        <translation>Knopf Print</translation>
+    </message>
+    <message>
+        <source>Print the worksheet as it shows, on the default printer</source>
+        <translation>Das Arbeitsblatt so drucken, wie es zu sehen ist, auf dem Standarddrucker</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Strg+P</translation>
+    </message>
+    <message>
+        <source>In a worksheet window: the print preview</source>
+        <translation>In einem Arbeitsblatt-Fenster: die Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Ctrl+Return</source>
+        <translation>Strg+Eingabe</translation>
+    </message>
+    <message>
+        <source>In a worksheet: check the answers on the sheet that shows</source>
+        <translation>In einem Arbeitsblatt: die Antworten auf dem sichtbaren Blatt prüfen</translation>
+    </message>
+    <message>
+        <source>F8, Shift+F8</source>
+        <translation>F8, Umschalt+F8</translation>
+    </message>
+    <message>
+        <source>After a check: the next or previous answer to look at again</source>
+        <translation>Nach dem Prüfen: die nächste oder vorige Antwort, die du noch einmal ansehen solltest</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>After a check: take the marks away</source>
+        <translation>Nach dem Prüfen: die Markierungen wegnehmen</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>Progress: sheets started and scores, printable</source>
+        <translation>Fortschritt: angefangene Blätter und Ergebnisse, zum Ausdrucken</translation>
+    </message>
+    <message>
+        <source>Right-click, Ctrl+Z</source>
+        <translation>Rechtsklick, Strg+Z</translation>
+    </message>
+    <message>
+        <source>In a worksheet: start the sheet over; undo that</source>
+        <translation>In einem Arbeitsblatt: das Blatt neu beginnen; das rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>In a worksheet: a new practice sheet in place of the sheet that shows</source>
+        <translation>In einem Arbeitsblatt: ein neues Übungsblatt statt des sichtbaren Blatts</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+N</source>
+        <translation>Strg+Umschalt+N</translation>
+    </message>
+    <message>
+        <source>After Ctrl+N: the book&apos;s own sheet back, with what you typed on it</source>
+        <translation>Nach Strg+N: das Blatt des Buchs zurück, mit allem, was du darauf geschrieben hast</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Diese Hilfe</translation>
+    </message>
+    <message>
+        <source>Mouse press on a key or note</source>
+        <translation>Maustaste auf einer Taste oder Note</translation>
+    </message>
+    <message>
+        <source>Hear it, for as long as the button is held</source>
+        <translation>Sie hören, solange die Maustaste gedrückt bleibt</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Strg+H</translation>
+    </message>
+    <message>
+        <source>Hear the chord typed in a chord box, the keys ticked in a scale row, a beat box&apos;s note, or a lesson page&apos;s first example</source>
+        <translation>Den in ein Akkordfeld geschriebenen Akkord hören, die angekreuzten Tasten einer Tonleiterzeile, die Note eines Schlagfelds oder das erste Beispiel einer Lektionsseite</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+H</source>
+        <translation>Strg+Umschalt+H</translation>
+    </message>
+    <message>
+        <source>Hear the right chord or scale, or a lesson page&apos;s second example</source>
+        <translation>Den richtigen Akkord oder die richtige Tonleiter hören, oder das zweite Beispiel einer Lektionsseite</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Strg+M</translation>
+    </message>
+    <message>
+        <source>Sound off or on again</source>
+        <translation>Ton aus oder wieder an</translation>
+    </message>
+</context>
 </TS>

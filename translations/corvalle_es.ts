@@ -300,4 +300,179 @@
         <translation>Hoja %1: </translation>
     </message>
 </context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Alt+W, Alt+underlined letter</source>
+        <translation>Alt+W, Alt+letra subrayada</translation>
+    </message>
+    <message>
+        <source>The tab whose letter is underlined (W: Welcome)</source>
+        <translation>La pestaña cuya letra está subrayada (W: Welcome)</translation>
+    </message>
+    <message>
+        <source>Left, Right, Up, Down</source>
+        <translation>Flechas izquierda, derecha, arriba, abajo</translation>
+    </message>
+    <message>
+        <source>On a row of tabs: the tab beside</source>
+        <translation>En una fila de pestañas: la pestaña de al lado</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Tab, Ctrl+Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous page of the tabs in use</source>
+        <translation>Página siguiente o anterior de las pestañas en uso</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageDown, Ctrl+PageUp</source>
+        <translation>Ctrl+AvPág, Ctrl+RePág</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous box, button or row of tabs</source>
+        <translation>Casilla, botón o fila de pestañas siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Press the button in use, or the OK button</source>
+        <translation>Pulsar el botón en uso, o el botón OK</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Press the button in use, tick or untick a box</source>
+        <translation>Pulsar el botón en uso, marcar o desmarcar una casilla</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>On the Welcome page: A Reason to Sing</source>
+        <translation>En la página Welcome: A Reason to Sing</translation>
+    </message>
+    <message>
+        <source>Print button</source>
+        <translation>Botón Print</translation>
+    </message>
+    <message>
+        <source>Print the worksheet as it shows, on the default printer</source>
+        <translation>Imprimir la hoja de ejercicios tal como se ve, en la impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>In a worksheet window: the print preview</source>
+        <translation>En una ventana de ejercicios: la vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Ctrl+Return</source>
+        <translation>Ctrl+Intro</translation>
+    </message>
+    <message>
+        <source>In a worksheet: check the answers on the sheet that shows</source>
+        <translation>En una hoja de ejercicios: comprobar las respuestas de la hoja que se ve</translation>
+    </message>
+    <message>
+        <source>F8, Shift+F8</source>
+        <translation>F8, Mayús+F8</translation>
+    </message>
+    <message>
+        <source>After a check: the next or previous answer to look at again</source>
+        <translation>Después de comprobar: la respuesta siguiente o anterior que hay que revisar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>After a check: take the marks away</source>
+        <translation>Después de comprobar: quitar las marcas</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>Progress: sheets started and scores, printable</source>
+        <translation>Progreso: hojas empezadas y resultados, para imprimir</translation>
+    </message>
+    <message>
+        <source>Right-click, Ctrl+Z</source>
+        <translation>Clic derecho, Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>In a worksheet: start the sheet over; undo that</source>
+        <translation>En una hoja de ejercicios: empezar la hoja de nuevo; deshacerlo</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>In a worksheet: a new practice sheet in place of the sheet that shows</source>
+        <translation>En una hoja de ejercicios: una hoja de práctica nueva en lugar de la que se ve</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+N</source>
+        <translation>Ctrl+Mayús+N</translation>
+    </message>
+    <message>
+        <source>After Ctrl+N: the book&apos;s own sheet back, with what you typed on it</source>
+        <translation>Después de Ctrl+N: vuelve la hoja del libro, con lo que escribiste en ella</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Esta ayuda</translation>
+    </message>
+    <message>
+        <source>Mouse press on a key or note</source>
+        <translation>Pulsar con el ratón una tecla o una nota</translation>
+    </message>
+    <message>
+        <source>Hear it, for as long as the button is held</source>
+        <translation>Oírla mientras se mantiene pulsado el botón</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hear the chord typed in a chord box, the keys ticked in a scale row, a beat box&apos;s note, or a lesson page&apos;s first example</source>
+        <translation>Oír el acorde escrito en una casilla de acorde, las teclas marcadas en una fila de escala, la nota de una casilla de tiempos o el primer ejemplo de una página de lección</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+H</source>
+        <translation>Ctrl+Mayús+H</translation>
+    </message>
+    <message>
+        <source>Hear the right chord or scale, or a lesson page&apos;s second example</source>
+        <translation>Oír el acorde o la escala correctos, o el segundo ejemplo de una página de lección</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Sound off or on again</source>
+        <translation>Quitar el sonido o volver a ponerlo</translation>
+    </message>
+</context>
 </TS>

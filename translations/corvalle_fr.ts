@@ -300,4 +300,179 @@
         <translation>Feuille %1&#xa0;: </translation>
     </message>
 </context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Alt+W, Alt+underlined letter</source>
+        <translation>Alt+W, Alt+lettre soulignée</translation>
+    </message>
+    <message>
+        <source>The tab whose letter is underlined (W: Welcome)</source>
+        <translation>L&apos;onglet dont la lettre est soulignée (W&#xa0;: Welcome)</translation>
+    </message>
+    <message>
+        <source>Left, Right, Up, Down</source>
+        <translation>Flèches gauche, droite, haut, bas</translation>
+    </message>
+    <message>
+        <source>On a row of tabs: the tab beside</source>
+        <translation>Sur une rangée d&apos;onglets&#xa0;: l&apos;onglet voisin</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Tab, Ctrl+Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous page of the tabs in use</source>
+        <translation>Page suivante ou précédente des onglets en cours</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageDown, Ctrl+PageUp</source>
+        <translation>Ctrl+Pg.Suiv, Ctrl+Pg.Préc</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous box, button or row of tabs</source>
+        <translation>Case, bouton ou rangée d&apos;onglets suivants ou précédents</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Press the button in use, or the OK button</source>
+        <translation>Appuyer sur le bouton en cours, ou sur le bouton OK</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Press the button in use, tick or untick a box</source>
+        <translation>Appuyer sur le bouton en cours, cocher ou décocher une case</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>On the Welcome page: A Reason to Sing</source>
+        <translation>Sur la page Welcome&#xa0;: A Reason to Sing</translation>
+    </message>
+    <message>
+        <source>Print button</source>
+        <translation>Bouton Print</translation>
+    </message>
+    <message>
+        <source>Print the worksheet as it shows, on the default printer</source>
+        <translation>Imprimer la feuille d&apos;exercices telle qu&apos;elle s&apos;affiche, sur l&apos;imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>In a worksheet window: the print preview</source>
+        <translation>Dans une fenêtre d&apos;exercices&#xa0;: l&apos;aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Ctrl+Return</source>
+        <translation>Ctrl+Entrée</translation>
+    </message>
+    <message>
+        <source>In a worksheet: check the answers on the sheet that shows</source>
+        <translation>Dans une feuille d&apos;exercices&#xa0;: vérifier les réponses de la feuille affichée</translation>
+    </message>
+    <message>
+        <source>F8, Shift+F8</source>
+        <translation>F8, Maj+F8</translation>
+    </message>
+    <message>
+        <source>After a check: the next or previous answer to look at again</source>
+        <translation>Après une vérification&#xa0;: la réponse suivante ou précédente à revoir</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>After a check: take the marks away</source>
+        <translation>Après une vérification&#xa0;: enlever les marques</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>Progress: sheets started and scores, printable</source>
+        <translation>Progrès&#xa0;: feuilles commencées et résultats, à imprimer</translation>
+    </message>
+    <message>
+        <source>Right-click, Ctrl+Z</source>
+        <translation>Clic droit, Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>In a worksheet: start the sheet over; undo that</source>
+        <translation>Dans une feuille d&apos;exercices&#xa0;: recommencer la feuille&#xa0;; l&apos;annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>In a worksheet: a new practice sheet in place of the sheet that shows</source>
+        <translation>Dans une feuille d&apos;exercices&#xa0;: une nouvelle feuille d&apos;entraînement à la place de celle affichée</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+N</source>
+        <translation>Ctrl+Maj+N</translation>
+    </message>
+    <message>
+        <source>After Ctrl+N: the book&apos;s own sheet back, with what you typed on it</source>
+        <translation>Après Ctrl+N&#xa0;: la feuille du livre revient, avec ce que tu y as écrit</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Cette aide</translation>
+    </message>
+    <message>
+        <source>Mouse press on a key or note</source>
+        <translation>Clic maintenu sur une touche ou une note</translation>
+    </message>
+    <message>
+        <source>Hear it, for as long as the button is held</source>
+        <translation>L&apos;entendre, tant que le bouton reste enfoncé</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hear the chord typed in a chord box, the keys ticked in a scale row, a beat box&apos;s note, or a lesson page&apos;s first example</source>
+        <translation>Entendre l&apos;accord écrit dans une case d&apos;accord, les touches cochées d&apos;une rangée de gamme, la note d&apos;une case de temps ou le premier exemple d&apos;une page de leçon</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+H</source>
+        <translation>Ctrl+Maj+H</translation>
+    </message>
+    <message>
+        <source>Hear the right chord or scale, or a lesson page&apos;s second example</source>
+        <translation>Entendre le bon accord ou la bonne gamme, ou le deuxième exemple d&apos;une page de leçon</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Sound off or on again</source>
+        <translation>Couper le son ou le remettre</translation>
+    </message>
+</context>
 </TS>
