@@ -475,4 +475,81 @@
         <translation>Ton aus oder wieder an</translation>
     </message>
 </context>
+<context>
+    <name>print</name>
+    <message>
+        <source>This sheet</source>
+        <translation>Dieses Blatt</translation>
+    </message>
+    <message>
+        <source>Every sheet of every worksheet</source>
+        <translation>Alle Blätter aller Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>Answer keys as shown</source>
+        <translation>Lösungen wie angezeigt</translation>
+    </message>
+    <message>
+        <source>Answer keys covered (learner&apos;s copy)</source>
+        <translation>Lösungen verdeckt (für Lernende)</translation>
+    </message>
+    <message>
+        <source>Answer keys uncovered (teacher&apos;s copy)</source>
+        <translation>Lösungen aufgedeckt (für Lehrkräfte)</translation>
+    </message>
+    <message>
+        <source>&amp;Print:</source>
+        <translation>&amp;Drucken:</translation>
+    </message>
+    <message>
+        <source>New practice sets</source>
+        <translation>Neue Übungssätze</translation>
+    </message>
+    <message>
+        <source> sets</source>
+        <translation> Sätze</translation>
+    </message>
+    <message>
+        <source>Number of practice sets</source>
+        <translation>Anzahl der Übungssätze</translation>
+    </message>
+    <message>
+        <source>Seed of the practice sets</source>
+        <translation>Startwert der Übungssätze</translation>
+    </message>
+    <message>
+        <source>The same seed prints the same sets: print the learners&apos; copies, then the keys.</source>
+        <translation>Derselbe Startwert druckt dieselben Sätze: erst die Blätter für die Lernenden drucken, dann die Lösungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Scroll the window sideways</source>
+        <translation>Das Fenster seitwärts rollen</translation>
+    </message>
+    <message>
+        <source>Scroll the window up and down</source>
+        <translation>Das Fenster auf und ab rollen</translation>
+    </message>
+</context>
+<context>
+    <name>work</name>
+    <message>
+        <source>Start this sheet over</source>
+        <translation>Dieses Blatt neu beginnen</translation>
+    </message>
+    <message>
+        <source>Start this worksheet over</source>
+        <translation>Dieses Arbeitsblatt neu beginnen</translation>
+    </message>
+</context>
 </TS>

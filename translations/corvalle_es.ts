@@ -475,4 +475,81 @@
         <translation>Quitar el sonido o volver a ponerlo</translation>
     </message>
 </context>
+<context>
+    <name>print</name>
+    <message>
+        <source>This sheet</source>
+        <translation>Esta hoja</translation>
+    </message>
+    <message>
+        <source>Every sheet of every worksheet</source>
+        <translation>Todas las hojas de todos los ejercicios</translation>
+    </message>
+    <message>
+        <source>Answer keys as shown</source>
+        <translation>Soluciones como se ven</translation>
+    </message>
+    <message>
+        <source>Answer keys covered (learner&apos;s copy)</source>
+        <translation>Soluciones tapadas (copia del alumno)</translation>
+    </message>
+    <message>
+        <source>Answer keys uncovered (teacher&apos;s copy)</source>
+        <translation>Soluciones destapadas (copia del profesor)</translation>
+    </message>
+    <message>
+        <source>&amp;Print:</source>
+        <translation>&amp;Imprimir:</translation>
+    </message>
+    <message>
+        <source>New practice sets</source>
+        <translation>Series de práctica nuevas</translation>
+    </message>
+    <message>
+        <source> sets</source>
+        <translation> series</translation>
+    </message>
+    <message>
+        <source>Number of practice sets</source>
+        <translation>Número de series de práctica</translation>
+    </message>
+    <message>
+        <source>Seed of the practice sets</source>
+        <translation>Semilla de las series de práctica</translation>
+    </message>
+    <message>
+        <source>The same seed prints the same sets: print the learners&apos; copies, then the keys.</source>
+        <translation>La misma semilla imprime las mismas series: imprime primero las copias de los alumnos y después las soluciones.</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Semilla:</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>Scroll the window sideways</source>
+        <translation>Desplazar la ventana a los lados</translation>
+    </message>
+    <message>
+        <source>Scroll the window up and down</source>
+        <translation>Desplazar la ventana arriba y abajo</translation>
+    </message>
+</context>
+<context>
+    <name>work</name>
+    <message>
+        <source>Start this sheet over</source>
+        <translation>Empezar esta hoja de nuevo</translation>
+    </message>
+    <message>
+        <source>Start this worksheet over</source>
+        <translation>Empezar este ejercicio entero de nuevo</translation>
+    </message>
+</context>
 </TS>

@@ -475,4 +475,81 @@
         <translation>Couper le son ou le remettre</translation>
     </message>
 </context>
+<context>
+    <name>print</name>
+    <message>
+        <source>This sheet</source>
+        <translation>Cette feuille</translation>
+    </message>
+    <message>
+        <source>Every sheet of every worksheet</source>
+        <translation>Toutes les feuilles de tous les exercices</translation>
+    </message>
+    <message>
+        <source>Answer keys as shown</source>
+        <translation>Corrigés tels qu&apos;affichés</translation>
+    </message>
+    <message>
+        <source>Answer keys covered (learner&apos;s copy)</source>
+        <translation>Corrigés cachés (copie de l&apos;élève)</translation>
+    </message>
+    <message>
+        <source>Answer keys uncovered (teacher&apos;s copy)</source>
+        <translation>Corrigés visibles (copie du professeur)</translation>
+    </message>
+    <message>
+        <source>&amp;Print:</source>
+        <translation>&amp;Imprimer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New practice sets</source>
+        <translation>Nouvelles séries d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source> sets</source>
+        <translation> séries</translation>
+    </message>
+    <message>
+        <source>Number of practice sets</source>
+        <translation>Nombre de séries d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Seed of the practice sets</source>
+        <translation>Graine des séries d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>The same seed prints the same sets: print the learners&apos; copies, then the keys.</source>
+        <translation>La même graine imprime les mêmes séries&#xa0;: imprime d&apos;abord les copies des élèves, puis les corrigés.</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Graine&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Scroll the window sideways</source>
+        <translation>Faire défiler la fenêtre sur le côté</translation>
+    </message>
+    <message>
+        <source>Scroll the window up and down</source>
+        <translation>Faire défiler la fenêtre vers le haut ou le bas</translation>
+    </message>
+</context>
+<context>
+    <name>work</name>
+    <message>
+        <source>Start this sheet over</source>
+        <translation>Recommencer cette feuille</translation>
+    </message>
+    <message>
+        <source>Start this worksheet over</source>
+        <translation>Recommencer cet exercice en entier</translation>
+    </message>
+</context>
 </TS>
