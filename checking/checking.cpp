@@ -329,7 +329,7 @@ private:
 
     // Tooltip and description say the verdict and the rule; what was there before comes back with unmark().
     void describe(int index, const std::vector<QWidget*>& widgets, const answers::Judgement& j) {
-        const QString said = language::verdictWord(j.verdict) + QStringLiteral(": ") + language::sentence(j);
+        const QString said = language::said(j);
         auto& saved = saved_[index];
         for (QWidget* w : widgets) {
             const bool known = std::any_of(saved.begin(), saved.end(), [w](const auto& s) { return std::get<0>(s) == w; });

@@ -538,14 +538,12 @@ Judgement letterIn(Language l, const StaffLetter& q, const std::string& text) {
         return said(letterKey(text[0]) == key ? Verdict::Right : Verdict::Wrong, {sentence});
     }
     const auto typed = naming::readKeys(l, text);
+    if (auto b = germanB(l, typed, key)) return said(Verdict::Wrong, {sentence, *b});
     if (!typed || typed->size() != 1 || music::isBlack(typed->front())) {
         Messages m{say(QT_TRANSLATE_NOOP("answers", "This is not a note name.")), sentence};
         return said(Verdict::Wrong, m);
     }
-    if (typed->front() == key) return said(Verdict::Right, {sentence});
-    Messages m{sentence};
-    if (auto b = germanB(l, typed, key)) m.push_back(*b);
-    return said(Verdict::Wrong, m);
+    return said(typed->front() == key ? Verdict::Right : Verdict::Wrong, {sentence});
 }
 
 std::string keyNameAnswerIn(Language l, const KeyName& q) {
@@ -618,7 +616,25 @@ Message halfSteps(int n) {
     return say(QT_TRANSLATE_NOOP("answers", "%1 half steps"), {number(static_cast<std::size_t>(n))});
 }
 
+// Keys spelt on letters counted up from the first key's letter (a chord's
+// every other letter, a scale's every letter), as the other languages' books
+// write them: F major's fourth key is B flat ("B", "Sib"), not A sharp.
+std::vector<std::string> speltUp(Language l, const std::string& first, const std::vector<int>& keys, int letterStep) {
+    static constexpr std::string_view letters = "CDEFGAB";
+    const auto start = static_cast<int>(letters.find(first.front()));
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const char letter = letters[static_cast<std::size_t>((start + letterStep * static_cast<int>(i)) % 7)];
+        const int sign = music::halfStepsUp(music::letterKey(letter), keys[i]);
+        const std::string english = std::string(1, letter) + (sign == 1 ? "#" : sign == 11 ? "b" : "");
+        names.push_back(naming::fromEnglish(l, english));
+    }
+    return names;
+}
+
 std::vector<std::string> chordNamesIn(Language l, const ChordKeys& q) {
+    if (l != Language::English)
+        return speltUp(l, q.first, music::buildChord(*music::keyNumber(q.first), q.kind), 2);
     const bool flats = q.first.size() == 2 && q.first[1] == 'b';
     const std::vector<int> keys = music::buildChord(*music::keyNumber(q.first), q.kind);
     std::vector<std::string> names{naming::fromEnglish(l, q.first)};
@@ -930,8 +946,13 @@ Judgement judgeTicks(const ScaleTicks& q, const std::vector<bool>& ticked, namin
         return said(Verdict::NotAnswered, {say(QT_TRANSLATE_NOOP("answers", "No key is ticked yet."))});
     const bool flats = q.first.size() == 2 && q.first[1] == 'b';
     std::vector<std::string> names;
-    for (int k : music::majorScale(*music::keyNumber(q.first))) names.push_back(keyIn(l, k, flats));
-    names.front() = names.back() = naming::fromEnglish(l, q.first);
+    const std::vector<int> keys = music::majorScale(*music::keyNumber(q.first));
+    if (l == naming::Language::English) {
+        for (int k : keys) names.push_back(keyIn(l, k, flats));
+        names.front() = names.back() = q.first;
+    } else {
+        names = speltUp(l, q.first, keys, 1);
+    }
     const Argument first = name(naming::fromEnglish(l, q.first)), scale = name(joined(names));
     const std::vector<int> boxes = rightTicks(q);
     for (std::size_t i = 0; i < boxes.size(); ++i) {

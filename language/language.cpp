@@ -105,6 +105,10 @@ QString sentence(const answers::Judgement& judgement) {
     return parts.join(u' ');
 }
 
+QString said(const answers::Judgement& judgement) {
+    return QCoreApplication::translate("answers", "%1: %2").arg(verdictWord(judgement.verdict), sentence(judgement));
+}
+
 QString verdictWord(answers::Verdict verdict) {
     return QCoreApplication::translate("answers", answers::verdictWord(verdict));
 }

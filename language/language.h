@@ -44,5 +44,8 @@ namespace language {
 QString sentence(const answers::Judgement& judgement);
 // "Right", "Richtig", "Juste", "Correcto", ...
 QString verdictWord(answers::Verdict verdict);
+// The verdict word and the sentence as a place's tooltip says them:
+// "Richtig: Diese weiße Taste ist H.", "Juste : ..." (French spaces its colons).
+QString said(const answers::Judgement& judgement);
 
 }  // namespace language

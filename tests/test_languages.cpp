@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(answers::Question)
 
 namespace {
 
-QString said(const answers::Judgement& j) { return language::verdictWord(j.verdict) + QStringLiteral(": ") + language::sentence(j); }
+QString said(const answers::Judgement& j) { return language::said(j); }
 
 const answers::VoiceNotes alto{"alto", {{Clef::Treble, 1}, {Clef::Treble, 2, true}, {Clef::Treble, 1}}};  // F G# F
 

@@ -299,6 +299,10 @@
         <source>Sheet %1: </source>
         <translation>Feuille %1&#xa0;: </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
