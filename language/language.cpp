@@ -106,7 +106,7 @@ QString sentence(const answers::Judgement& judgement) {
 }
 
 QString said(const answers::Judgement& judgement) {
-    return QCoreApplication::translate("answers", "%1: %2").arg(verdictWord(judgement.verdict), sentence(judgement));
+    return QCoreApplication::translate("answers", "%1: %2").arg(language::verdictWord(judgement.verdict), language::sentence(judgement));
 }
 
 QString verdictWord(answers::Verdict verdict) {
