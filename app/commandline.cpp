@@ -6,6 +6,7 @@
 // on a machine with no display, and a refused line must not open a window.
 #include "commandline.h"
 
+#include "diagrams/naming.h"
 #include "ui/window/errorbox.h"
 #include "ui/version.h"
 
@@ -73,6 +74,11 @@ struct ProgramOptions {
     QCommandLineOption fresh{QStringLiteral("fresh"),
                              QStringLiteral("A guest run: every worksheet starts empty, and the kept "
                                             "work is neither read nor written.")};
+    QCommandLineOption language{QStringLiteral("language"),
+                                QStringLiteral("Show the program in this language: %1. Without it, the "
+                                               "desktop's language when the program has it, else English.")
+                                    .arg(QString::fromStdString(naming::codeList())),
+                                QStringLiteral("code")};
 };
 
 void addProgramOptions(QCommandLineParser& parser, const ProgramOptions& o)
@@ -80,6 +86,7 @@ void addProgramOptions(QCommandLineParser& parser, const ProgramOptions& o)
     parser.addOption(o.help);
     parser.addOption(o.version);
     parser.addOption(o.fresh);
+    parser.addOption(o.language);
     addBookletOptions(parser);
 }
 
@@ -88,7 +95,17 @@ void addProgramOptions(QCommandLineParser& parser, const ProgramOptions& o)
 QString readProgramOptions(const QCommandLineParser& parser, const ProgramOptions& o, CommandLine& line)
 {
     line.fresh = parser.isSet(o.fresh);
-    return readBookletOptions(parser, line.booklet);
+    if (parser.isSet(o.language)) {
+        const QString code = parser.value(o.language);
+        const auto known = naming::languageOfCode(code.toStdString());
+        if (!known)
+            return QStringLiteral("Unknown language '%1'. The languages are: %2.")
+                .arg(code, QString::fromStdString(naming::codeList()));
+        line.language = QString::fromLatin1(naming::code(*known));
+    }
+    const QString error = readBookletOptions(parser, line.booklet);
+    line.booklet.language = line.language;
+    return error;
 }
 
 // ---------------------------------------------------------------- reading

@@ -18,6 +18,7 @@ struct CommandLine {
     int exitStatus = 0;  // 0 for help and version, 2 for a refused command line
     BookletRequest booklet;  // --print-worksheets and its options
     bool fresh = false;      // --fresh: a guest run, the kept work neither read nor written
+    QString language;        // --language: a code the program has ("de"); empty: the desktop's
 };
 
 // Reads the arguments (the program's name first, as in argv). Qt's own

@@ -4,11 +4,13 @@
 #include "app/commandline.h"
 #include "app/windowset.h"
 #include "ui/print/printroom.h"
+#include "language/language.h"
 #include "ui/window/errorbox.h"
 #include "ui/paint/fonts.h"
 #include "ui/version.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -66,6 +68,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(ui::programVersion));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ui::applicationId));
     ui::installFonts();
+    // Before any window is built, so that every text is made in the language.
+    language::apply(language::choose(line.language, {}, QLocale::system().uiLanguages()));
 
     const app::CapabilityOptions options{line.fresh};
     // Another program keeps this data folder's work: it comes to the front instead.

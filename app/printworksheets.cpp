@@ -2,6 +2,8 @@
 // print module; its options are read in bookletoptions.cpp).
 #include "app/printworksheets.h"
 
+#include "language/language.h"
+
 #include "app/windowset.h"
 #include "workpages/practice.h"
 #include "ui/print/sheetjob.h"
@@ -10,6 +12,8 @@
 #include "ui/print/printing.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -155,6 +159,7 @@ int runBooklet(const BookletRequest& request, int& argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(ui::applicationTitle));
     ui::installFonts();
+    language::apply(language::choose(request.language, {}, QLocale::system().uiLanguages()));
 
     const ui::AnswerKeys keys = request.answers ? ui::AnswerKeys::Uncovered : ui::AnswerKeys::Covered;
     WindowSet windows(WindowSet::Start::Complete);

@@ -22,6 +22,7 @@ struct BookletRequest {
     QString pdf;           // a PDF file instead of a printer
     int practiceSets = 0;  // --practice N: N sets of new sheets instead of the book's
     std::optional<std::uint64_t> seed;  // --seed S: the sets' seed; none: one is chosen
+    QString language;      // --language: a code the program has; empty: the desktop's
 };
 
 // The most sets one --practice prints.

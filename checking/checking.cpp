@@ -3,11 +3,13 @@
 // Sections: marks · the "Your answers" window · one window's checker · the room
 #include "checking/checking.h"
 
+#include "language/language.h"
 #include "ui/widgets/widgets.h"
 #include "ui/window/pagewindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -104,7 +106,7 @@ public:
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
         setObjectName(QStringLiteral("answerMarks"));
-        setAccessibleName(QStringLiteral("Answer marks"));
+        setAccessibleName(QCoreApplication::translate("answers", "Answer marks"));
         page->installEventFilter(this);
         setGeometry(coverOf(page));
     }
@@ -139,16 +141,16 @@ protected:
 class AnswersWindow : public QDialog {
 public:
     explicit AnswersWindow(QWidget* worksheet) : QDialog(worksheet) {
-        setWindowTitle(QStringLiteral("Your answers"));
+        setWindowTitle(QCoreApplication::translate("answers", "Your answers"));
         setObjectName(QStringLiteral("yourAnswers"));
         setModal(false);
-        setAccessibleName(QStringLiteral("Your answers"));
+        setAccessibleName(QCoreApplication::translate("answers", "Your answers"));
         auto* layout = new QVBoxLayout(this);
         count_ = new QLabel(this);
         count_->setObjectName(QStringLiteral("answersCount"));
         list_ = new QListWidget(this);
         list_->setObjectName(QStringLiteral("answersList"));
-        list_->setAccessibleName(QStringLiteral("Places to look at again"));
+        list_->setAccessibleName(QCoreApplication::translate("answers", "Places to look at again"));
         list_->setWordWrap(true);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
         layout->addWidget(count_);
@@ -164,7 +166,9 @@ public:
 
 QString placeName(const workpages::AnswerPlace& place, QWidget* first) {
     if (const auto* scale = std::get_if<answers::ScaleTicks>(&place.question))
-        return QStringLiteral("Scale of %1, sheet %2").arg(QString::fromStdString(scale->first)).arg(place.sheet);
+        return QCoreApplication::translate("answers", "Scale of %1, sheet %2")
+            .arg(QString::fromStdString(naming::fromEnglish(language::current(), scale->first)))
+            .arg(place.sheet);
     const QString said = first ? first->accessibleName() : QString();
     return said.isEmpty() ? QString::fromStdString(place.elements.front()) : said;
 }
@@ -185,7 +189,7 @@ public:
         escape_->setEnabled(false);  // Esc is left alone until there are marks
         new QShortcut(QKeySequence(Qt::Key_F8), window, [this] { moveFocus(1); });
         new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8), window, [this] { moveFocus(-1); });
-        QAction* menuEntry = window->pageMenu()->addAction(QStringLiteral("Check my answers"));
+        QAction* menuEntry = window->pageMenu()->addAction(QCoreApplication::translate("answers", "Check my answers"));
         // The key shows in the menu; the window's own shortcut does the work.
         menuEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
         menuEntry->setShortcutContext(Qt::WidgetShortcut);
@@ -312,21 +316,24 @@ private:
                 auto* box = qobject_cast<QAbstractButton*>(w);
                 ticked.push_back(box && box->isChecked());
             }
-            return answers::judgeTicks(*scale, ticked);
+            if (language::current() == naming::Language::English) return answers::judgeTicks(*scale, ticked);
+            return answers::judgeTicks(*scale, ticked, language::current());
         }
         auto* field = qobject_cast<ui::EditField*>(widgets.front());
         if (!field) return {Verdict::NotAnswered, {}};
         // Only what a sensible answer could hold is converted; the rest is judged by its length.
         const QString text = field->text();
-        if (text.size() > static_cast<qsizetype>(answers::longestAnswer))
-            return answers::judge(place.question, std::string(answers::longestAnswer + 1, 'x'));
-        return answers::judge(place.question, text.toStdString());
+        const std::string typed = text.size() > static_cast<qsizetype>(answers::longestAnswer)
+                                      ? std::string(answers::longestAnswer + 1, 'x')
+                                      : text.toStdString();
+        // English is said as the book has always said it; other languages in their own words and names.
+        if (language::current() == naming::Language::English) return answers::judge(place.question, typed);
+        return answers::judge(place.question, typed, language::current());
     }
 
     // Tooltip and description say the verdict and the rule; what was there before comes back with unmark().
     void describe(int index, const std::vector<QWidget*>& widgets, const answers::Judgement& j) {
-        const QString said = QString::fromUtf8(answers::verdictWord(j.verdict)) + QStringLiteral(": ") +
-                             QString::fromStdString(j.sentence);
+        const QString said = language::said(j);
         auto& saved = saved_[index];
         for (QWidget* w : widgets) {
             const bool known = std::any_of(saved.begin(), saved.end(), [w](const auto& s) { return std::get<0>(s) == w; });
@@ -420,7 +427,7 @@ private:
             new QShortcut(QKeySequence(Qt::Key_F8), summary_, [this] { moveFocus(1); });
             new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8), summary_, [this] { moveFocus(-1); });
         }
-        const QString count = QStringLiteral("%1 of %2 right").arg(result.right).arg(result.total);
+        const QString count = QCoreApplication::translate("answers", "%1 of %2 right").arg(result.right).arg(result.total);
         summary_->count_->setText(count);
         summary_->list_->clear();
         for (int index : toLookAt) {
@@ -432,10 +439,10 @@ private:
             summary_->list_->addItem(item);
         }
         if (summary_->list_->count() > 0) summary_->list_->setCurrentRow(0);
-        summary_->setWindowTitle(QStringLiteral("Your answers"));
+        summary_->setWindowTitle(QCoreApplication::translate("answers", "Your answers"));
         const QString description = count + (toLookAt.empty() ? QStringLiteral(".") :
-                                             QStringLiteral(". %1 to look at again.").arg(toLookAt.size()));
-        summary_->setAccessibleDescription(QStringLiteral("Sheet %1: ").arg(sheet) + description);
+                                             QCoreApplication::translate("answers", ". %1 to look at again.").arg(toLookAt.size()));
+        summary_->setAccessibleDescription(QCoreApplication::translate("answers", "Sheet %1: ").arg(sheet) + description);
         summary_->list_->setAccessibleDescription(description);
         if (!summary_->isVisible() && !placed_) {
             placeBeside(summary_);

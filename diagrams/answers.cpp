@@ -3,6 +3,8 @@
 // Sections: what is accepted · reading · words for the sentences · judging
 #include "diagrams/answers.h"
 
+#include "diagrams/translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -441,15 +443,288 @@ Judgement judgeChordNames(const ChordNames& q, const std::string& text) {
     return right("All " + std::to_string(q.chords.size()) + " chords named by the half-step rule.");
 }
 
+
+// ------------------------------------------------------- judging in a language
+// The same rules, said as messages with the language's names. Every template
+// filled with English names gives judge()'s sentence to the byte (tested).
+
+using naming::Language;
+using Messages = std::vector<Message>;
+
+Argument name(std::string text) { return {std::move(text), false}; }
+Argument word(const char* text) { return {text, true}; }
+Argument number(std::size_t n) { return {std::to_string(n), false}; }
+Message say(const char* text, std::vector<Argument> args = {}) { return {text, std::move(args)}; }
+
+Judgement said(Verdict v, Messages m) {
+    Judgement j{v, filled(m), std::move(m)};
+    return j;
+}
+
+// Names of keys and written notes in a language.
+std::string keyIn(Language l, int key, bool flats = false) {
+    return naming::keyName(l, key, flats ? naming::Spelling::Flat : naming::Spelling::Sharp);
+}
+std::string noteIn(Language l, const WrittenNote& n) {
+    return naming::letterName(l, music::staffLetter(n.clef, n.position), n.sharp);
+}
+std::string joinedIn(Language l, const std::vector<WrittenNote>& notes) {
+    std::vector<std::string> names;
+    for (const WrittenNote& n : notes) names.push_back(noteIn(l, n));
+    return joined(names);
+}
+
+// "on the second line of the treble staff": one template per line and space,
+// since languages inflect the ordinal with the word for line or space.
+Message placeIn(const StaffLetter& q) {
+    static constexpr std::array<const char*, 9> places{
+        QT_TRANSLATE_NOOP("answers", "on the first line of the %1"),
+        QT_TRANSLATE_NOOP("answers", "in the first space of the %1"),
+        QT_TRANSLATE_NOOP("answers", "on the second line of the %1"),
+        QT_TRANSLATE_NOOP("answers", "in the second space of the %1"),
+        QT_TRANSLATE_NOOP("answers", "on the third line of the %1"),
+        QT_TRANSLATE_NOOP("answers", "in the third space of the %1"),
+        QT_TRANSLATE_NOOP("answers", "on the fourth line of the %1"),
+        QT_TRANSLATE_NOOP("answers", "in the fourth space of the %1"),
+        QT_TRANSLATE_NOOP("answers", "on the fifth line of the %1"),
+    };
+    return say(places[static_cast<std::size_t>(q.position)],
+               {word(q.clef == Clef::Treble ? QT_TRANSLATE_NOOP("answers", "treble staff")
+                                            : QT_TRANSLATE_NOOP("answers", "bass staff"))});
+}
+// A message as the argument of another.
+Argument nested(Message m) { return {{}, false, {std::move(m)}}; }
+
+const char* valuePhrase(NoteValue v) {
+    switch (v) {
+    case NoteValue::Whole: return QT_TRANSLATE_NOOP("answers", "a whole note");
+    case NoteValue::Half: return QT_TRANSLATE_NOOP("answers", "a half note");
+    case NoteValue::Quarter: return QT_TRANSLATE_NOOP("answers", "a quarter note");
+    case NoteValue::Eighth: return QT_TRANSLATE_NOOP("answers", "an eighth note");
+    case NoteValue::Sixteenth: return QT_TRANSLATE_NOOP("answers", "a sixteenth note");
+    }
+    return "";
+}
+
+Message beatsMessage(const Beats& q) {
+    const std::string sig = std::to_string(q.top) + "/" + std::to_string(q.bottom);
+    const NoteValue unit = beatValue(q.bottom);
+    if (unit == q.value) return say(QT_TRANSLATE_NOOP("answers", "In %1 %2 gets one beat."), {name(sig), word(valuePhrase(unit))});
+    return say(QT_TRANSLATE_NOOP("answers", "In %1 %2 gets one beat, so %3 gets %4."),
+               {name(sig), word(valuePhrase(unit)), word(valuePhrase(q.value)), name(beatsAnswer(q))});
+}
+
+Judgement beatsIn(const Beats& q, const std::string& text) {
+    const auto typed = readBeats(text);
+    if (!typed) return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "This is not a number of beats.")), beatsMessage(q)});
+    return said(*typed == *readBeats(beatsAnswer(q)) ? Verdict::Right : Verdict::Wrong, {beatsMessage(q)});
+}
+
+// German calls B flat "B": a learner who writes B where H is right is told so.
+std::optional<Message> germanB(Language l, const std::optional<std::vector<int>>& typed, int key) {
+    if (l != Language::German || key != 11 || !typed || typed->size() != 1 || typed->front() != 10) return std::nullopt;
+    return say(QT_TRANSLATE_NOOP("answers", "B names the black key below H: B flat."));
+}
+
+Judgement letterIn(Language l, const StaffLetter& q, const std::string& text) {
+    const char letter = music::staffLetter(q.clef, q.position);
+    const Message sentence = say(QT_TRANSLATE_NOOP("answers", "This note sits %1: %2."),
+                                 {nested(placeIn(q)), name(naming::letterName(l, letter))});
+    const int key = music::letterKey(letter);
+    if (l == Language::English) {
+        if (text.size() != 1 || letterKey(text[0]) < 0)
+            return text.size() == 1 ? said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "This is not a letter from A to G.")), sentence})
+                                    : said(Verdict::Wrong, {sentence});
+        return said(letterKey(text[0]) == key ? Verdict::Right : Verdict::Wrong, {sentence});
+    }
+    const auto typed = naming::readKeys(l, text);
+    if (auto b = germanB(l, typed, key)) return said(Verdict::Wrong, {sentence, *b});
+    if (!typed || typed->size() != 1 || music::isBlack(typed->front())) {
+        Messages m{say(QT_TRANSLATE_NOOP("answers", "This is not a note name.")), sentence};
+        return said(Verdict::Wrong, m);
+    }
+    return said(typed->front() == key ? Verdict::Right : Verdict::Wrong, {sentence});
+}
+
+std::string keyNameAnswerIn(Language l, const KeyName& q) {
+    return naming::fromEnglish(l, keyNameAnswer(q));
+}
+
+Message keyNameMessage(Language l, const KeyName& q) {
+    if (!music::isBlack(q.key)) return say(QT_TRANSLATE_NOOP("answers", "This white key is %1."), {name(keyIn(l, q.key))});
+    const Argument sharp = name(keyIn(l, q.key)), flat = name(keyIn(l, q.key, true));
+    if (q.shown.empty()) return say(QT_TRANSLATE_NOOP("answers", "This black key is %1 or %2."), {sharp, flat});
+    return say(QT_TRANSLATE_NOOP("answers", "This black key is %1 or %2; it shows %3, so the box takes %4."),
+               {sharp, flat, name(naming::fromEnglish(l, q.shown)), name(keyNameAnswerIn(l, q))});
+}
+
+Judgement keyNameIn(Language l, const KeyName& q, const std::string& text) {
+    const auto keys = naming::readKeys(l, text);
+    const Message sentence = keyNameMessage(l, q);
+    if (!keys) return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "This is not a key name.")), sentence});
+    if (keys->size() != 1) return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "Write one key name.")), sentence});
+    if (keys->front() != q.key) {
+        Messages m{sentence};
+        if (auto b = germanB(l, keys, q.key)) m.push_back(*b);
+        return said(Verdict::Wrong, m);
+    }
+    // The key is right; a box beside a shown name asks for the other name.
+    if (!q.shown.empty() && music::isBlack(q.key)) {
+        const naming::Spelling shown = q.shown.find('#') != std::string::npos ? naming::Spelling::Sharp : naming::Spelling::Flat;
+        if (l == Language::English) {
+            std::string typedName(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+            const std::size_t sign = text.find_first_of("#b", 1);
+            if (sign != std::string::npos) typedName += text[sign];
+            if (typedName == q.shown) return said(Verdict::Wrong, {sentence});
+        } else if (naming::spellingOf(l, text) == shown) {
+            return said(Verdict::Wrong, {sentence});
+        }
+    }
+    return said(Verdict::Right, {sentence});
+}
+
+const char* kindPhrase(ChordKind k) {
+    switch (k) {
+    case ChordKind::Major: return QT_TRANSLATE_NOOP("answers", "a major chord");
+    case ChordKind::Minor: return QT_TRANSLATE_NOOP("answers", "a minor chord");
+    case ChordKind::Seventh: return QT_TRANSLATE_NOOP("answers", "a 7th chord");
+    case ChordKind::MajorSeventh: return QT_TRANSLATE_NOOP("answers", "a major 7th chord");
+    case ChordKind::MinorSeventh: return QT_TRANSLATE_NOOP("answers", "a minor 7th chord");
+    }
+    return "";
+}
+const char* kindPhraseCapital(ChordKind k) {
+    switch (k) {
+    case ChordKind::Major: return QT_TRANSLATE_NOOP("answers", "A major chord");
+    case ChordKind::Minor: return QT_TRANSLATE_NOOP("answers", "A minor chord");
+    case ChordKind::Seventh: return QT_TRANSLATE_NOOP("answers", "A 7th chord");
+    case ChordKind::MajorSeventh: return QT_TRANSLATE_NOOP("answers", "A major 7th chord");
+    case ChordKind::MinorSeventh: return QT_TRANSLATE_NOOP("answers", "A minor 7th chord");
+    }
+    return "";
+}
+
+Message stepsMessage(const std::vector<int>& steps) {
+    std::vector<Argument> args;
+    for (int s : steps) args.push_back(number(static_cast<std::size_t>(s)));
+    if (steps.size() == 2) return say(QT_TRANSLATE_NOOP("answers", "%1 half steps, then %2"), args);
+    return say(QT_TRANSLATE_NOOP("answers", "%1 half steps, then %2, then %3"), args);
+}
+
+Message halfSteps(int n) {
+    if (n == 1) return say(QT_TRANSLATE_NOOP("answers", "1 half step"));
+    return say(QT_TRANSLATE_NOOP("answers", "%1 half steps"), {number(static_cast<std::size_t>(n))});
+}
+
+// Keys spelt on letters counted up from the first key's letter (a chord's
+// every other letter, a scale's every letter), as the other languages' books
+// write them: F major's fourth key is B flat ("B", "Sib"), not A sharp.
+std::vector<std::string> speltUp(Language l, const std::string& first, const std::vector<int>& keys, int letterStep) {
+    static constexpr std::string_view letters = "CDEFGAB";
+    const auto start = static_cast<int>(letters.find(first.front()));
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const char letter = letters[static_cast<std::size_t>((start + letterStep * static_cast<int>(i)) % 7)];
+        const int sign = music::halfStepsUp(music::letterKey(letter), keys[i]);
+        const std::string english = std::string(1, letter) + (sign == 1 ? "#" : sign == 11 ? "b" : "");
+        names.push_back(naming::fromEnglish(l, english));
+    }
+    return names;
+}
+
+std::vector<std::string> chordNamesIn(Language l, const ChordKeys& q) {
+    if (l != Language::English)
+        return speltUp(l, q.first, music::buildChord(*music::keyNumber(q.first), q.kind), 2);
+    const bool flats = q.first.size() == 2 && q.first[1] == 'b';
+    const std::vector<int> keys = music::buildChord(*music::keyNumber(q.first), q.kind);
+    std::vector<std::string> names{naming::fromEnglish(l, q.first)};
+    for (std::size_t i = 1; i < keys.size(); ++i) names.push_back(keyIn(l, keys[i], flats));
+    return names;
+}
+
+Message chordKeysMessage(Language l, const ChordKeys& q) {
+    return say(QT_TRANSLATE_NOOP("answers", "%1: %2: %3 on %4."),
+               {name(joined(chordNamesIn(l, q))), nested(stepsMessage(music::chordSteps(q.kind))),
+                word(kindPhrase(q.kind)), name(naming::fromEnglish(l, q.first))});
+}
+
+Judgement chordKeysIn(Language l, const ChordKeys& q, const std::string& text) {
+    const auto typed = naming::readKeys(l, text);
+    const std::vector<std::string> names = chordNamesIn(l, q);
+    const std::string answer = joined(names);
+    if (!typed) return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "This is not a list of key names.")), chordKeysMessage(l, q)});
+    const std::vector<int> keys = music::buildChord(*music::keyNumber(q.first), q.kind);
+    if (*typed == keys) return said(Verdict::Right, {chordKeysMessage(l, q)});
+    if (typed->size() == keys.size() && asSet(*typed) == asSet(keys) && distinct(*typed).size() == typed->size())
+        return said(Verdict::Right, {say(QT_TRANSLATE_NOOP("answers", "The right keys; written from its first key upwards: %1."), {name(answer)})});
+    if (typed->size() != keys.size())
+        return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "%1 has %2 keys: %3."),
+                                         {word(kindPhraseCapital(q.kind)), number(keys.size()), name(answer)})});
+    if (typed->front() != keys.front())
+        return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "This chord starts on %1: %2."),
+                                         {name(naming::fromEnglish(l, q.first)), name(answer)})});
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if ((*typed)[i] != keys[i]) {
+            const int from = (*typed)[i - 1] == keys[i - 1] ? keys[i - 1] : (*typed)[i - 1];
+            const int steps = music::halfStepsUp(from, (*typed)[i]);
+            const int needed = music::chordSteps(q.kind)[i - 1];
+            return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "%1 is %2 above %3; %4 needs %5: %6."),
+                                             {name(keyIn(l, (*typed)[i])), nested(halfSteps(steps)), name(names[i - 1]),
+                                              word(kindPhrase(q.kind)), number(static_cast<std::size_t>(needed)),
+                                              name(names[i])})});
+        }
+    return said(Verdict::Wrong, {chordKeysMessage(l, q)});
+}
+
+const char* voiceWord(const std::string& voice) {
+    if (voice == "soprano") return QT_TRANSLATE_NOOP("answers", "soprano");
+    if (voice == "alto") return QT_TRANSLATE_NOOP("answers", "alto");
+    if (voice == "tenor") return QT_TRANSLATE_NOOP("answers", "tenor");
+    if (voice == "bass") return QT_TRANSLATE_NOOP("answers", "bass");
+    return nullptr;
+}
+Argument voiceArg(const std::string& voice) {
+    const char* w = voiceWord(voice);
+    return w ? word(w) : name(voice);
+}
+
+Judgement voiceIn(Language l, const VoiceNotes& q, const std::string& text) {
+    auto typed = naming::readKeys(l, text);
+    const std::vector<int> keys = keysOf(q.notes);
+    if (l == Language::English && typed && *typed != keys)
+        if (auto plain = readKeysPlain(text); plain && *plain == keys) typed = plain;
+    const Message reads = say(QT_TRANSLATE_NOOP("answers", "The %1 part reads %2."), {voiceArg(q.voice), name(joinedIn(l, q.notes))});
+    if (!typed) return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "This is not a list of note names.")), reads});
+    if (*typed == keys) return said(Verdict::Right, {reads});
+    if (typed->size() != keys.size())
+        return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "The %1 part has %2 notes: %3."),
+                                         {voiceArg(q.voice), number(keys.size()), name(joinedIn(l, q.notes))})});
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if ((*typed)[i] != keys[i]) {
+            const WrittenNote& n = q.notes[i];
+            const char* text = n.sharp ? QT_TRANSLATE_NOOP("answers", "Note %1 of the %2 part sits %3, with a sharp: %4.")
+                                       : QT_TRANSLATE_NOOP("answers", "Note %1 of the %2 part sits %3: %4.");
+            return said(Verdict::Wrong, {say(text, {number(i + 1), voiceArg(q.voice), nested(placeIn({n.clef, n.position})),
+                                                    name(noteIn(l, n))})});
+        }
+    return said(Verdict::Wrong, {reads});
+}
+
+// Any other sentence: the English one, with no messages.
+Judgement untranslated(Judgement j) {
+    j.messages.clear();
+    return j;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------- public
 
 const char* verdictWord(Verdict v) {
     switch (v) {
-    case Verdict::Right: return "Right";
-    case Verdict::Wrong: return "Wrong";
-    case Verdict::NotAnswered: return "Not answered";
+    case Verdict::Right: return QT_TRANSLATE_NOOP("answers", "Right");
+    case Verdict::Wrong: return QT_TRANSLATE_NOOP("answers", "Wrong");
+    case Verdict::NotAnswered: return QT_TRANSLATE_NOOP("answers", "Not answered");
     }
     return "";
 }
@@ -607,6 +882,92 @@ Judgement judgeTicks(const ScaleTicks& q, const std::vector<bool>& ticked) {
             return wrong(scale + ": " + music::sharpName(key) + ", key " + std::to_string(box + 1) + ", is not in it.");
         }
     return right(scale + ".");
+}
+
+std::string filled(const Message& m) {
+    std::string out;
+    const std::string_view text = m.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < m.args.size()) {
+                const Argument& a = m.args[n];
+                out += a.message.empty() ? a.text : filled(a.message.front());
+            }
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string filled(const std::vector<Message>& messages) {
+    std::string out;
+    for (const Message& m : messages) out += (out.empty() ? "" : " ") + filled(m);
+    return out;
+}
+
+Judgement judge(const Question& q, std::string_view typed, naming::Language l) {
+    const auto tooLong = [&](const char* text) { return said(Verdict::Wrong, {say(text)}); };
+    if (typed.size() <= longestAnswer && blank(typed))
+        return said(Verdict::NotAnswered, {say(QT_TRANSLATE_NOOP("answers", "Nothing is written here yet."))});
+    const bool over = typed.size() > longestAnswer;
+    return std::visit(
+        [&](const auto& v) -> Judgement {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, Beats>) {
+                if (over) return tooLong(QT_TRANSLATE_NOOP("answers", "This is not a number of beats."));
+                return beatsIn(v, normalised(typed));
+            } else if constexpr (std::is_same_v<T, StaffLetter>) {
+                if (over) return tooLong(l == naming::Language::English ? QT_TRANSLATE_NOOP("answers", "This is not a letter from A to G.")
+                                                                        : QT_TRANSLATE_NOOP("answers", "This is not a note name."));
+                return letterIn(l, v, normalised(typed));
+            } else if constexpr (std::is_same_v<T, KeyName>) {
+                if (over) return tooLong(QT_TRANSLATE_NOOP("answers", "This is not a key name."));
+                return keyNameIn(l, v, normalised(typed));
+            } else if constexpr (std::is_same_v<T, ChordKeys>) {
+                if (over) return tooLong(QT_TRANSLATE_NOOP("answers", "This is not a list of key names."));
+                return chordKeysIn(l, v, normalised(typed));
+            } else if constexpr (std::is_same_v<T, VoiceNotes>) {
+                if (over) return tooLong(QT_TRANSLATE_NOOP("answers", "This is not a list of note names."));
+                return voiceIn(l, v, std::string(typed));
+            } else if constexpr (std::is_same_v<T, ScaleTicks>) {
+                return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "These are tick boxes."))});
+            } else {
+                return untranslated(judge(q, typed));
+            }
+        },
+        q);
+}
+
+Judgement judgeTicks(const ScaleTicks& q, const std::vector<bool>& ticked, naming::Language l) {
+    if (std::none_of(ticked.begin(), ticked.end(), [](bool t) { return t; }))
+        return said(Verdict::NotAnswered, {say(QT_TRANSLATE_NOOP("answers", "No key is ticked yet."))});
+    const bool flats = q.first.size() == 2 && q.first[1] == 'b';
+    std::vector<std::string> names;
+    const std::vector<int> keys = music::majorScale(*music::keyNumber(q.first));
+    if (l == naming::Language::English) {
+        for (int k : keys) names.push_back(keyIn(l, k, flats));
+        names.front() = names.back() = q.first;
+    } else {
+        names = speltUp(l, q.first, keys, 1);
+    }
+    const Argument first = name(naming::fromEnglish(l, q.first)), scale = name(joined(names));
+    const std::vector<int> boxes = rightTicks(q);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto box = static_cast<std::size_t>(boxes[i]);
+        if (box >= ticked.size() || !ticked[box])
+            return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "The scale of %1 is %2 (W W H W W W H): tick %3, key %4."),
+                                             {first, scale, name(names[i]), number(box + 1)})});
+    }
+    for (std::size_t box = 0; box < ticked.size(); ++box)
+        if (ticked[box] && std::find(boxes.begin(), boxes.end(), static_cast<int>(box)) == boxes.end()) {
+            const int key = box < q.boxKeys.size() ? q.boxKeys[box] : 0;
+            return said(Verdict::Wrong, {say(QT_TRANSLATE_NOOP("answers", "The scale of %1 is %2 (W W H W W W H): %3, key %4, is not in it."),
+                                             {first, scale, name(keyIn(l, key)), number(box + 1)})});
+        }
+    return said(Verdict::Right, {say(QT_TRANSLATE_NOOP("answers", "The scale of %1 is %2 (W W H W W W H)."), {first, scale})});
 }
 
 }  // namespace answers

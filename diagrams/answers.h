@@ -10,6 +10,7 @@
 #pragma once
 
 #include "diagrams/musicrules.h"
+#include "diagrams/naming.h"
 
 #include <optional>
 #include <string>
@@ -83,13 +84,37 @@ using Question = std::variant<Beats, StaffLetter, KeyName, ChordKeys, VoiceNotes
 
 enum class Verdict { Right, Wrong, NotAnswered };
 
+// One sentence (or part of one) as a message template with %1, %2, ... and
+// its arguments. A template is marked for the translators (context "answers");
+// an argument is a name in the judged language, or itself a marked text to be
+// translated (`translate`). The English sentence is the templates filled in,
+// joined by blanks.
+// An argument may also be a whole message of its own (a place on a staff).
+struct Message;
+struct Argument {
+    std::string text;
+    bool translate = false;
+    std::vector<Message> message;  // none, or the one message this argument is
+};
+struct Message {
+    const char* text = "";
+    std::vector<Argument> args;
+};
+
 struct Judgement {
     Verdict verdict = Verdict::NotAnswered;
     std::string sentence;  // one short sentence from the rule; never says a right answer is wrong
+    // The sentence as messages; empty where it has none (it is said in English).
+    std::vector<Message> messages;
 };
 
 // "Right", "Wrong", "Not answered".
 const char* verdictWord(Verdict v);
+
+// A message's template with its arguments filled in as they are (English).
+std::string filled(const Message& m);
+// The messages filled and joined: the English sentence.
+std::string filled(const std::vector<Message>& messages);
 
 // --------------------------------------------------------------------- judging
 
@@ -97,6 +122,14 @@ const char* verdictWord(Verdict v);
 Judgement judge(const Question& q, std::string_view typed);
 // Which boxes of a scale exercise are ticked, left to right.
 Judgement judgeTicks(const ScaleTicks& q, const std::vector<bool>& ticked);
+
+// The same in a language: typed names are read in the language's names, and
+// the sentence comes as messages whose names are the language's (German
+// learners meet "B" for B flat, and are told so where H is right). Sentences
+// of the Chord Workpage have no messages yet. The sentence filled in English
+// is the one judge() gives.
+Judgement judge(const Question& q, std::string_view typed, naming::Language language);
+Judgement judgeTicks(const ScaleTicks& q, const std::vector<bool>& ticked, naming::Language language);
 
 // The rule's answer as the worksheets write it: "1/2", "G", "C#", "D F# A",
 // "E F# E E A", "E minor, none, ...". For a scale, the keys to tick by box index.

@@ -68,6 +68,18 @@ std::vector<int> namedPitches(std::string_view text)
     return pitches;
 }
 
+std::vector<int> namedPitches(std::string_view text, naming::Language language)
+{
+    if (language == naming::Language::English) return namedPitches(text);
+    std::vector<int> pitches;
+    for (const int key : naming::namedKeys(language, text)) {
+        const int pitch = pitches.empty() ? middleC + key : firstAbove(pitches.back(), key);
+        if (pitch > highestPitch) break;
+        pitches.push_back(pitch);
+    }
+    return pitches;
+}
+
 std::vector<int> chordPitches(int root, ChordKind kind)
 {
     std::vector<int> pitches{middleC + ((root % 12) + 12) % 12};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "diagrams/musicrules.h"
+#include "diagrams/naming.h"
 
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ int staffPitch(Clef clef, int position, bool sharp = false);
 // above the one before. A word that names no key is skipped; the list stops
 // at the top of MIDI's range, so any amount of text gives a short answer.
 std::vector<int> namedPitches(std::string_view text);
+// The same in a language's names ("Do Mi Sol", "Cis E Gis", "Fa dièse").
+std::vector<int> namedPitches(std::string_view text, naming::Language language);
 
 // ---------------------------------------------------------- right answers
 // Placed the same way: the root in the octave from middle C, each next key

@@ -9,6 +9,7 @@
 #include "ui/window/pagewindow.h"
 #include "ui/widgets/widgets.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -43,8 +44,8 @@ WorkKeeper::WorkKeeper(WorkStore* store, ui::PageWindow* lessonBook, std::vector
                 restore(*entry);
         });
         QMenu* menu = w->pageMenu();
-        QAction* sheet = menu->addAction(QStringLiteral("Start this sheet over"));
-        QAction* whole = menu->addAction(QStringLiteral("Start this worksheet over"));
+        QAction* sheet = menu->addAction(QCoreApplication::translate("work", "Start this sheet over"));
+        QAction* whole = menu->addAction(QCoreApplication::translate("work", "Start this worksheet over"));
         connect(sheet, &QAction::triggered, this, [this, w] { startOver(w, false); });
         connect(whole, &QAction::triggered, this, [this, w] { startOver(w, true); });
     }

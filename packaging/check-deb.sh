@@ -52,7 +52,7 @@ dpkg-deb -c "$deb" | awk '{print "  " $6}'
 for field in Depends Section Maintainer Description; do
     [ -n "$(dpkg-deb -f "$deb" $field)" ] || fail "no $field field"
 done
-for dep in fonts-liberation2 fonts-wine libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 libqt6core6; do
+for dep in fonts-liberation2 fonts-wine libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 libqt6core6 qt6-translations-l10n; do
     dpkg-deb -f "$deb" Depends | grep -q "\b$dep\b" || fail "Depends lacks $dep"
 done
 if command -v lintian >/dev/null; then

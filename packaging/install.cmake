@@ -82,7 +82,8 @@ Most worksheets have an answer key to uncover, and every worksheet prints
 on the default printer with one press of its Print button.")
 # The Qt libraries come from the program's links; the fonts the pages are drawn with are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine, libfluidsynth3, timgm6mb-soundfont | sf3-soundfont-gm")
+# Qt's own catalogues translate the standard dialogs in German, French and Spanish.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine, libfluidsynth3, timgm6mb-soundfont | sf3-soundfont-gm, qt6-translations-l10n")
 # A fuller piano than TimGM6mb, for those who want it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 include(CPack)

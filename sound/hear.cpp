@@ -4,6 +4,7 @@
 #include "sound/hear.h"
 
 #include "diagrams/pitchrules.h"
+#include "language/language.h"
 #include "meaning/meanings.h"
 #include "sound/sound.h"
 #include "ui/widgets/widgets.h"
@@ -96,7 +97,7 @@ bool playField(Sound& sound, const meaning::WindowMeaning& m, ui::PageWindow& wi
     if (!place) return false;
     if (const auto* chord = std::get_if<answers::ChordKeys>(&place->question)) {
         if (!right) {
-            sound.play(music::brokenThenTogether(music::namedPitches(field->text().toStdString())));
+            sound.play(music::brokenThenTogether(music::namedPitches(field->text().toStdString(), language::current())));
             return true;
         }
         const auto root = music::keyNumber(chord->first);

@@ -7,6 +7,7 @@
 #include "support.h"
 
 #include "checking/checking.h"
+#include "language/language.h"
 #include "ui/print/printing.h"
 #include "workpages/answerplaces.h"
 
@@ -83,6 +84,7 @@ private slots:
     void eachSheetKeepsItsMarks();
     void f8GoesToThePlacesToLookAt();
     void summaryListsWhatToLookAt();
+    void summaryInTheLearnersLanguage();
     void pageUnchangedAfterEsc_data();
     void pageUnchangedAfterEsc();
     void printedPictureHasTheMarks();
@@ -238,6 +240,28 @@ void TestChecking::f8GoesToThePlacesToLookAt() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("answerLeft3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("answerRight2"));
+}
+
+// In German the checker reads German names (Fis, H) and says its verdicts,
+// counts and sentences in German.
+void TestChecking::summaryInTheLearnersLanguage() {
+    QVERIFY(language::apply(naming::Language::German));
+    const auto english = qScopeGuard([] { language::apply(naming::Language::English); });
+    Sheet s = open("nsawp");
+    child<ui::EditField>(s.window, "altoAnswer")->setText("E Fis E E A");
+    child<ui::EditField>(s.window, "bassAnswer")->setText("D H H F F A C");
+    const auto result = s.checker->check(s.window);
+    QCOMPARE(result.right, 1);
+    QWidget* summary = s.checker->summary(s.window);
+    QVERIFY(summary && summary->isVisible());
+    QCOMPARE(summary->windowTitle(), QStringLiteral("Deine Antworten"));
+    QCOMPARE(summary->findChild<QLabel*>(QStringLiteral("answersCount"))->text(), QStringLiteral("1 von 4 richtig"));
+    QCOMPARE(widget(s.window, "altoAnswer")->accessibleDescription(), QStringLiteral("Richtig: Der Alt lautet E Fis E E A."));
+    auto* list = summary->findChild<QListWidget*>(QStringLiteral("answersList"));
+    QCOMPARE(list->count(), 3);
+    QVERIFY2(list->item(0)->text().contains("Nicht beantwortet: Hier steht noch nichts."), qPrintable(list->item(0)->text()));
+    QVERIFY2(list->item(2)->text().contains("Falsch: Der Bass hat 8 Noten: D H H F F A C C."), qPrintable(list->item(2)->text()));
+    s.window->close();
 }
 
 void TestChecking::summaryListsWhatToLookAt() {

@@ -86,6 +86,13 @@ void CommandLineTest::answers_data()
         {"--fresh, --version",  program,    {"--fresh", "--version"},              0,      "corvalle-lyrabel " + version, ""},
         {"value to --fresh",    program,    {"--fresh=yes"},                       2,      "",                  "corvalle-lyrabel: Unexpected value after '--fresh'."},
         {"--fresh and a file",  program,    {"--fresh", "work.json"},              2,      "",                  "corvalle-lyrabel: Unexpected argument 'work.json'."},
+        {"--language de",       program,    {"--language", "de", "--version"},     0,      "corvalle-lyrabel " + version, ""},
+        {"--language=FR",       program,    {"--language=FR", "--version"},        0,      "corvalle-lyrabel " + version, ""},
+        {"--language en, es",   program,    {"--language", "es", "--language", "en", "--version"}, 0, "corvalle-lyrabel " + version, ""},
+        {"unknown language",    program,    {"--language", "it"},                  2,      "",                  "corvalle-lyrabel: Unknown language 'it'. The languages are: en, de, fr, es."},
+        {"language, no code",   program,    {"--language"},                        2,      "",                  "corvalle-lyrabel: Missing value after '--language'."},
+        {"long code",           program,    {"--language", "deu"},                 2,      "",                  "corvalle-lyrabel: Unknown language 'deu'. The languages are: en, de, fr, es."},
+        {"unknown, printing",   program,    {"--print-worksheets", "--language", "x"}, 2,  "",                  "corvalle-lyrabel: Unknown language 'x'. The languages are: en, de, fr, es."},
         {"export --version",    exportTool, {"--version"},                         0,      "corvalle-export " + version, ""},
     };
     const std::pair<const char*, Screen> screens[] = {

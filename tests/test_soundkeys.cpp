@@ -5,6 +5,7 @@
 #include "pitchmeter.h"
 
 #include "diagrams/pitchrules.h"
+#include "language/language.h"
 #include "sound/hotspots.h"
 #include "sound/sound.h"
 #include "sound/synth.h"
@@ -17,6 +18,7 @@
 #include <random>
 
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(naming::Language)
 Q_DECLARE_METATYPE(music::ChordKind)
 Q_DECLARE_METATYPE(std::vector<music::TimedNote>)
 
@@ -67,6 +69,8 @@ private slots:
     void ctrlMMutesAndUnmutes();
     void ctrlHInAChordBox_data();
     void ctrlHInAChordBox();
+    void ctrlHInTheLanguage_data();
+    void ctrlHInTheLanguage();
     void rightChordOfEveryRow();
     void ctrlHInAScaleRow();
     void chordCaptionPlaysItsExample_data();
@@ -253,6 +257,35 @@ void TestSoundKeys::ctrlHInAChordBox()
     QTest::keyClick(box, Qt::Key_H, right ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
     QCOMPARE(sound_->lastPlayed(), music::brokenThenTogether(pitches));
     QCOMPARE(box->text(), typed);
+}
+
+void TestSoundKeys::ctrlHInTheLanguage_data()
+{
+    QTest::addColumn<naming::Language>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::vector<int>>("pitches");
+    QTest::newRow("fr Do Mi Sol")          << naming::Language::French  << "Do Mi Sol"            << std::vector<int>{60, 64, 67};
+    QTest::newRow("fr Ré Fa dièse La")     << naming::Language::French  << "Ré Fa dièse La"       << std::vector<int>{62, 66, 69};
+    QTest::newRow("es re fa sostenido la") << naming::Language::Spanish << "re fa sostenido la"   << std::vector<int>{62, 66, 69};
+    QTest::newRow("de B D F")              << naming::Language::German  << "B D F"                << std::vector<int>{70, 74, 77};
+    QTest::newRow("de H Dis Fis")          << naming::Language::German  << "H Dis Fis"            << std::vector<int>{71, 75, 78};
+    QTest::newRow("en Do Mi Sol")          << naming::Language::English << "Do Mi Sol"            << std::vector<int>{};
+}
+
+void TestSoundKeys::ctrlHInTheLanguage()
+{
+    QFETCH(naming::Language, language);
+    QFETCH(QString, typed);
+    QFETCH(std::vector<int>, pitches);
+    language::apply(language);
+    const auto back = qScopeGuard([] { language::apply(naming::Language::English); });
+    ui::PageWindow* w = windows_->window("mcmc");
+    show(w, -1);
+    auto* box = testing::child<ui::EditField>(w, QStringLiteral("answerLeft1"));
+    box->setFocus();
+    box->setText(typed);
+    QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(sound_->lastPlayed(), music::brokenThenTogether(pitches));
 }
 
 void TestSoundKeys::rightChordOfEveryRow()

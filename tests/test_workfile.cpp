@@ -656,7 +656,7 @@ void TestWorkFile::progressCopy()
     Work work;
     work.learnerName = QStringLiteral("Ada");
     work.windows[QStringLiteral("mcmc")].fields[QStringLiteral("#0")] = QStringLiteral("typed secret");
-    work.windows[QStringLiteral("sbbs")].practice[2] = {42, {{QStringLiteral("#5"), QStringLiteral("practice secret")}}, {}};
+    work.windows[QStringLiteral("sbbs")].practice[2] = {42, 1, {{QStringLiteral("#5"), QStringLiteral("practice secret")}}, {}};
     work.checks = {{QStringLiteral("sbbs"), 3, 7, 9, at("2026-12-01T10:00:00.250Z"), true}};
     work.items[QStringLiteral("staff")] = {{QStringLiteral("treble:3"), {1, 0, 2, at("2026-12-01T10:00:00Z")}}};
     work.answers = {{at("2026-12-01T10:00:00Z"), QStringLiteral("btb"), 1, QStringLiteral("staff"),

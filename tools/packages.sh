@@ -15,8 +15,11 @@ ensure_packages() {
 }
 
 # Packages to build and run the program.
+# Languages: Qt Linguist's tools build the catalogues; Qt's own catalogues
+# translate the standard dialogs.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libcups2-dev fonts-liberation2 fonts-wine pkg-config
-                libfluidsynth-dev libasound2-dev timgm6mb-soundfont)
+                libfluidsynth-dev libasound2-dev timgm6mb-soundfont
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Packages the tests add: a real X server and window manager, a real CUPS with
 # a PDF printer, tools to look at pictures and PDFs, the validators of the
 # desktop entry and the AppStream metainfo, and a screen reader's view of the

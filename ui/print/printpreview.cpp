@@ -6,6 +6,7 @@
 #include "ui/window/pagewindow.h"
 #include "ui/print/printing.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,12 +51,12 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
     layout->setContentsMargins(6, 4, 6, 0);
     auto* which = new QComboBox(row);
     which->setObjectName(QStringLiteral("printWhich"));
-    which->addItems({QStringLiteral("This sheet"), QStringLiteral("Every sheet of every worksheet")});
+    which->addItems({QCoreApplication::translate("print", "This sheet"), QCoreApplication::translate("print", "Every sheet of every worksheet")});
     auto* keys = new QComboBox(row);
     keys->setObjectName(QStringLiteral("printAnswerKeys"));
-    keys->addItems({QStringLiteral("Answer keys as shown"), QStringLiteral("Answer keys covered (learner's copy)"),
-                    QStringLiteral("Answer keys uncovered (teacher's copy)")});
-    auto* print = new QLabel(QStringLiteral("&Print:"), row);
+    keys->addItems({QCoreApplication::translate("print", "Answer keys as shown"), QCoreApplication::translate("print", "Answer keys covered (learner's copy)"),
+                    QCoreApplication::translate("print", "Answer keys uncovered (teacher's copy)")});
+    auto* print = new QLabel(QCoreApplication::translate("print", "&Print:"), row);
     print->setBuddy(which);
     layout->addWidget(print);
     layout->addWidget(which);
@@ -64,18 +65,18 @@ void openPrintPreview(PageWindow* window, const std::vector<PageWindow*>& allWor
     QSpinBox* count = nullptr;
     QLineEdit* seed = nullptr;
     if (sets.prepare && sets.windows) {
-        which->addItem(QStringLiteral("New practice sets"));
+        which->addItem(QCoreApplication::translate("print", "New practice sets"));
         count = new QSpinBox(row);
         count->setObjectName(QStringLiteral("printSets"));
         count->setRange(1, sets.largestCount);
-        count->setSuffix(QStringLiteral(" sets"));
-        count->setAccessibleName(QStringLiteral("Number of practice sets"));
+        count->setSuffix(QCoreApplication::translate("print", " sets"));
+        count->setAccessibleName(QCoreApplication::translate("print", "Number of practice sets"));
         seed = new QLineEdit(QString::number(sets.newSeed ? sets.newSeed() : 0), row);
         seed->setObjectName(QStringLiteral("printSeed"));
-        seed->setAccessibleName(QStringLiteral("Seed of the practice sets"));
-        seed->setToolTip(QStringLiteral("The same seed prints the same sets: print the learners' copies, then the keys."));
+        seed->setAccessibleName(QCoreApplication::translate("print", "Seed of the practice sets"));
+        seed->setToolTip(QCoreApplication::translate("print", "The same seed prints the same sets: print the learners' copies, then the keys."));
         seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,16}")), seed));
-        auto* seedLabel = new QLabel(QStringLiteral("&Seed:"), row);
+        auto* seedLabel = new QLabel(QCoreApplication::translate("print", "&Seed:"), row);
         seedLabel->setBuddy(seed);
         layout->addWidget(count);
         layout->addWidget(seedLabel);

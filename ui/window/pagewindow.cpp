@@ -7,6 +7,7 @@
 #include "ui/paint/fonts.h"
 #include "ui/window/helpbox.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -171,7 +172,7 @@ void PageWindow::runAction(const std::string& action)
     } catch (const std::exception& e) {
         reportError(this, QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(this, QStringLiteral("Unexpected error"));
+        reportError(this, QCoreApplication::translate("window", "Unexpected error"));
     }
 }
 
@@ -280,8 +281,8 @@ void PageWindow::updateScrolling()
         vbar_ = new QScrollBar(Qt::Vertical, this);
         corner_ = new QWidget(this);
         corner_->setAutoFillBackground(true);
-        hbar_->setAccessibleName(QStringLiteral("Scroll the window sideways"));
-        vbar_->setAccessibleName(QStringLiteral("Scroll the window up and down"));
+        hbar_->setAccessibleName(QCoreApplication::translate("window", "Scroll the window sideways"));
+        vbar_->setAccessibleName(QCoreApplication::translate("window", "Scroll the window up and down"));
         for (QScrollBar* b : {hbar_, vbar_}) {
             b->setFocusPolicy(Qt::NoFocus);
             b->setSingleStep(20);
