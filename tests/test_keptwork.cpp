@@ -14,12 +14,14 @@
 #include "learner/workkeeper.h"
 #include "learner/workstore.h"
 #include "sound/sound.h"
+#include "ui/print/sheetjob.h"
 #include "ui/window/pagewindow.h"
 #include "ui/widgets/widgets.h"
 #include "workpages/answerplaces.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -505,6 +507,7 @@ void TestKeptWork::readBeforeItIsShown_data()
     QTest::addColumn<QString>("reader");
     QTest::newRow("Progress (F9)") << "progress";
     QTest::newRow("checking") << "check";
+    QTest::newRow("every sheet printed") << "print";
 }
 
 void TestKeptWork::readBeforeItIsShown()
@@ -542,6 +545,23 @@ void TestKeptWork::readBeforeItIsShown()
             QVERIFY2(report.contains(QStringLiteral("<b>%1</b><br>1 of").arg(mcmc->windowTitle().toHtmlEscaped())),
                      qPrintable(report));
             keeper->progressWindow()->close();
+        } else if (reader == QLatin1String("print")) {
+            // As Ctrl+P's "Every sheet of every worksheet" prints them, into a PDF.
+            QTemporaryDir out;
+            const QString pdf = out.filePath(QStringLiteral("every.pdf"));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            QPainter painter(&printer);
+            ui::paintSheets(printer, painter, ui::everySheet(set.worksheetsInBookOrder()), ui::AnswerKeys::Covered);
+            QVERIFY(painter.end());
+            if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+                QProcess text;
+                text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+                QVERIFY(text.waitForFinished(30000));
+                const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+                QVERIFY2(printed.contains(QString::fromStdString(right)), qPrintable(printed.left(400)));
+            }
         } else {
             auto* checker = set.lessonBook()->findChild<checking::Checking*>();
             const checking::Checking::Result result = checker->check(mcmc);
