@@ -5,6 +5,8 @@
 #include "diagrams/answers.h"
 #include "language/language.h"
 
+#include "owndata.h"
+
 #include <QtTest>
 
 using naming::Language;
@@ -218,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLanguages)
+LYRABEL_GUILESS_TEST_MAIN(TestLanguages)
 #include "test_languages.moc"

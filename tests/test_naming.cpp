@@ -3,6 +3,8 @@
 #include "diagrams/naming.h"
 #include "diagrams/pitchrules.h"
 
+#include "owndata.h"
+
 #include <QtTest>
 
 #include <string>
@@ -207,5 +209,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestNaming)
+LYRABEL_APPLESS_TEST_MAIN(TestNaming)
 #include "test_naming.moc"
