@@ -7,49 +7,20 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 
 namespace sound {
 
 namespace {
 constexpr int maxHoldMs = 3000;
-// At the end, the longest wait for a synthesizer still loading (a sound
-// server that does not answer holds it as long as it likes).
-constexpr auto loaderWait = std::chrono::milliseconds(400);
 }
 
-// Between the GUI thread and the loading thread, which may outlive this object.
-struct Sound::Handoff {
-    std::mutex mutex;
-    std::condition_variable done;
-    std::unique_ptr<Synth> loaded;
-    std::string whyNoModule;
-    bool finished = false;
-    bool abandoned = false;  // the program is ending: nothing is handed over
-};
-
-Sound::Sound(QObject* parent)
-    : QObject(parent), handoff_(std::make_shared<Handoff>()), listener_(std::make_unique<Listener>(*this))
-{
-}
+Sound::Sound(QObject* parent) : QObject(parent), listener_(std::make_unique<Listener>(*this)) {}
 
 Sound::~Sound()
 {
+    if (loader_.joinable()) loader_.join();
     silence();
-    std::unique_lock lock(handoff_->mutex);
-    handoff_->abandoned = true;
-    if (!loader_.joinable()) return;
-    if (handoff_->done.wait_for(lock, loaderWait, [this] { return handoff_->finished; })) {
-        lock.unlock();
-        loader_.join();
-    } else {
-        // Left to finish on its own; what it makes is never used nor freed.
-        lock.unlock();
-        loader_.detach();
-    }
 }
 
 void Sound::start(const std::string& soundFont, bool offline)
@@ -64,20 +35,10 @@ void Sound::start(const std::string& soundFont, bool offline)
     }
     // The module, FluidSynth's libraries, the SoundFont and the driver are
     // loaded and made off the GUI thread; the result is handed over to it.
-    loader_ = std::thread([this, font, handoff = handoff_] {
-        std::string why;
-        std::unique_ptr<Synth> synth = makeSynth(Synth::Output::Live, font, &why);
+    loader_ = std::thread([this, font] {
+        std::unique_ptr<Synth> synth = makeSynth(Synth::Output::Live, font, &whyNoModule_);
         synth->start();
-        std::lock_guard lock(handoff->mutex);
-        handoff->finished = true;
-        handoff->done.notify_all();
-        if (handoff->abandoned) {
-            (void)synth.release();  // the program is ending: freeing it could wait on the server again
-            return;
-        }
-        handoff->loaded = std::move(synth);
-        handoff->whyNoModule = why;
-        // Under the lock: this object is not yet being destroyed.
+        loaded_ = std::move(synth);
         QMetaObject::invokeMethod(this, &Sound::adoptLoaded, Qt::QueuedConnection);
     });
 }
@@ -85,11 +46,7 @@ void Sound::start(const std::string& soundFont, bool offline)
 void Sound::adoptLoaded()
 {
     loader_.join();
-    {
-        std::lock_guard lock(handoff_->mutex);
-        synth_ = std::move(handoff_->loaded);
-        whyNoModule_ = handoff_->whyNoModule;
-    }
+    synth_ = std::move(loaded_);
     reportStart();
 }
 

@@ -24,8 +24,6 @@ class Sound : public QObject {
     Q_OBJECT
 public:
     explicit Sound(QObject* parent = nullptr);
-    // Waits a moment at most for a synthesizer still loading (a sound server
-    // that does not answer can hold it): the program always ends promptly.
     ~Sound() override;
 
     // Loads the synthesizer on a worker thread (after the first paint); until
@@ -64,12 +62,11 @@ signals:
     void started();
 
 private:
-    struct Handoff;
     void reportStart();
     void adoptLoaded();
     std::unique_ptr<Synth> synth_;      // once loaded; used on the GUI thread only
+    std::unique_ptr<Synth> loaded_;     // handed over by the loading thread
     std::string whyNoModule_;
-    std::shared_ptr<Handoff> handoff_;  // what the loading thread hands over
     std::thread loader_;
     std::unique_ptr<Listener> listener_;
     bool muted_ = false;

@@ -1,7 +1,7 @@
-// Corvalle Lyrabel — the synthesizer: FluidSynth's settings, synth,
-// sequencer, audio driver and SoundFont, owned by one object, made in that
-// order; the driver is deleted first, the settings last. It lives in a module
-// of its own (lyrabel-synth.so), loaded once the first window is painted: FluidSynth and the libraries it
+// Corvalle Lyrabel — the synthesizer: FluidSynth's settings, synth, SoundFont,
+// sequencer and audio driver, owned by one object, made in that order and
+// deleted in reverse. It lives in a module of its own (lyrabel-synth.so),
+// loaded once the first window is painted: FluidSynth and the libraries it
 // brings cost a program that has not sounded yet neither time nor memory.
 // Nothing of FluidSynth is seen outside this room.
 #pragma once
@@ -29,10 +29,8 @@ public:
     virtual ~Synth() = default;
 
     // Makes everything and loads the SoundFont (it takes the synth's lock for
-    // the whole load, and a driver may wait on its server: call it off the
-    // GUI thread when live). Live, the driver is opened first and the
-    // SoundFont loaded only if one opens; with none, nothing is kept but the
-    // state. Offline: reverb and chorus off.
+    // the whole load: call it off the GUI thread when live). Offline: reverb
+    // and chorus off.
     virtual void start() = 0;
     virtual State state() const = 0;
     bool ready() const { return state() == State::Ready; }
@@ -43,10 +41,7 @@ public:
     virtual double driverMs() const = 0;
 
     // Notes from the GUI thread (the synth's API is thread-safe); ignored
-    // until ready. A held key stops by itself after `maxHoldMs`. None of them
-    // waits on the sound server: a driver lost with its server is made again
-    // on a thread of its own; what is asked while a server is held up is not
-    // played late.
+    // until ready. A held key stops by itself after `maxHoldMs`.
     virtual void press(int pitch, int maxHoldMs) = 0;
     virtual void release(int pitch) = 0;
     // Timed notes on the synth's own clock, from now.

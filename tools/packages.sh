@@ -23,10 +23,9 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libcups2-dev fonts-liberation2 fonts
 # Packages the tests add: a real X server and window manager, a real CUPS with
 # a PDF printer, tools to look at pictures and PDFs, the validators of the
 # desktop entry and the AppStream metainfo, and a screen reader's view of the
-# program (AT-SPI over a D-Bus session, read from Python); a sound server of
-# the tests' own, and Xlib to ping the program's windows.
+# program (AT-SPI over a D-Bus session, read from Python).
 TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils imagemagick cups printer-driver-cups-pdf poppler-utils time
                desktop-file-utils appstream at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11
-               pulseaudio pulseaudio-utils libx11-dev)
+               pulseaudio pulseaudio-utils)
 # What packaging/check-deb.sh adds to build, check and install the .deb.
 DEB_PACKAGES=(dpkg-dev lintian xvfb xauth xdotool x11-utils openbox)
