@@ -45,6 +45,9 @@ constexpr int polyphony = 48;
 // server) or made again after a long wait: what was asked meanwhile is stale.
 // Long enough that a machine short of time (a late period or two) loses no note.
 constexpr auto staleAfter = std::chrono::seconds(1);
+// A new stream may wait a while after its first period before it runs (a
+// PulseAudio null sink: 1.5 s): only a driver past its start is held up.
+constexpr int startingPeriods = 20;
 // At the end, the longest wait for the audio thread: a stopped server can
 // hold it in a write for ever.
 constexpr auto closeWait = std::chrono::milliseconds(400);
@@ -110,6 +113,7 @@ struct Parts {
 struct Shared {
     Parts parts;
     std::atomic<std::int64_t> lastRender{0};  // steady clock, ns: when the driver last asked for sound
+    std::atomic<int> periods{0};              // how often the driver has asked
     std::mutex mutex;
     std::condition_variable wake;
     // Under `mutex`:
@@ -132,10 +136,12 @@ int renderInto(void* data, int frames, int, float*[], int outputs, float* out[])
 {
     auto* shared = static_cast<Shared*>(data);
     Parts& p = shared->parts;
-    // Back after a long stop: the notes pressed and asked for while nothing
-    // could be heard would all sound at once, late. They are dropped.
+    // Back after a long stop (or first asking after a long wait for the
+    // server): the notes pressed and asked for while nothing could be heard
+    // would all sound at once, late. They are dropped.
     const auto stopped = std::chrono::nanoseconds(nowNs() - shared->lastRender.load(std::memory_order_relaxed));
-    if (stopped > staleAfter) {
+    const int period = shared->periods.fetch_add(1, std::memory_order_relaxed);
+    if (stopped > staleAfter && (period == 0 || period >= startingPeriods)) {
         fluid_sequencer_remove_events(p.sequencer, -1, -1, -1);
         fluid_synth_all_sounds_off(p.synth, -1);
     }
@@ -156,6 +162,7 @@ void makeDriver(Shared& s)
     std::string name;
     // A driver that opens at once plays what was asked just before.
     s.lastRender.store(nowNs(), std::memory_order_relaxed);
+    s.periods.store(0, std::memory_order_relaxed);
     for (const char* tried : {"pulseaudio", "alsa"}) {
         fluid_settings_setstr(p.settings, "audio.driver", tried);
         p.driver = new_fluid_audio_driver2(p.settings, renderInto, &s);
@@ -255,7 +262,8 @@ public:
 private:
     // Ends with nothing made but the state saying why.
     void fail(State why);
-    // Before a live note: a driver lost with its server is made again, on the keeper.
+    // Before a live note: a driver lost with its server is made again, on
+    // the keeper, and what was asked since it went is dropped.
     void beforeNote();
     Parts& parts() { return shared_->parts; }
     std::shared_ptr<Shared> shared_;
@@ -371,6 +379,9 @@ void FluidSynthEngine::beforeNote()
     std::lock_guard lock(shared_->mutex);
     if (shared_->remake) return;
     driverLost.store(false);
+    // What was asked since the server went would sound with this note.
+    fluid_sequencer_remove_events(parts().sequencer, -1, -1, -1);
+    fluid_synth_all_sounds_off(parts().synth, -1);
     shared_->remake = true;
     shared_->wake.notify_all();
 }
