@@ -30,7 +30,7 @@ for tool in Xvfb xdotool openbox xwininfo pulseaudio parecord pactl; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 [ -f /usr/share/sounds/sf2/TimGM6mb.sf2 ] || { echo "SKIP: timgm6mb-soundfont is not installed"; exit 77; }
-answer_ms=${LYRABEL_ANSWER_MS:-100}   # the longest a window may take to answer
+answer_ms=${LYRABEL_ANSWER_MS:-100}   # the longest a window may take to answer (ms)
 exit_ms=2000                          # from SIGTERM to the program's end
 work=$(mktemp -d)
 pids=()
