@@ -201,7 +201,7 @@ void giveBackFreedMemory()
 // Heap in use, in MiB, for the debug log (bench/soundmemory.sh reads it).
 double heapInUse()
 {
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
     return double(mallinfo2().uordblks) / (1 << 20);
 #else
     return 0;
