@@ -41,6 +41,10 @@ Ran runByHand(const QString& program, const QStringList& args, const QString& ho
     if (!data.isEmpty())
         e.insert(QStringLiteral("XDG_DATA_HOME"), data);
     e.insert(QStringLiteral("LYRABEL_TEST_TELL_DATA"), QStringLiteral("1"));
+    // On the checked build: what is asked here is the data folder; a program
+    // that only lists its functions leaves Qt's start-up unfreed.
+    const QString asan = e.value(QStringLiteral("ASAN_OPTIONS"));
+    e.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
     if (!e.contains(QStringLiteral("QT_QPA_PLATFORM")))
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess p;
